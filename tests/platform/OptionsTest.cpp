@@ -1,0 +1,34 @@
+#include "platform/Options.h"
+
+#include <gmock/gmock.h>
+
+namespace rummy::platform {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(Options, ReadsWhatAPhoneWouldSupply) {
+    const auto options = Options::parse(Arguments{"--screen", "1080x2340", "--os", "ios", "--location",
+                                                  "12.5,-77", "--port-map", "443:8443"});
+
+    EXPECT_EQ(options.screen.height, 2340);
+    EXPECT_EQ(options.os, "ios");
+    EXPECT_EQ(options.location->longitude, -77);
+    EXPECT_EQ(options.portMap.at(443), 8443);
+}
+
+TEST(Options, RefusalsNameTheOption) {
+    for (const Arguments& arguments : std::vector<Arguments>{{"--fast"},
+                                                             {"--screen"},
+                                                             {"--screen", "640x"},
+                                                             {"--os", "linux"},
+                                                             {"--location", "91,0"},
+                                                             {"--location", "nan,0"},
+                                                             {"--port-map", "443:70000"},
+                                                             {"--ca-file", "/no/such.pem"}})
+        EXPECT_THAT([&] { Options::parse(arguments); },
+                    testing::ThrowsMessage<BadOption>(testing::HasSubstr(arguments[0])));
+}
+
+} // namespace
+} // namespace rummy::platform

@@ -1,0 +1,14 @@
+#include "support/PlatformTest.h"
+
+namespace rummy::test {
+
+PlatformTest::PlatformTest()
+    : _previousHandler(platform::setFailureHandler([](std::string_view where, std::string_view what) {
+          ADD_FAILURE() << "exception at " << where << ": " << what;
+      })) {}
+
+PlatformTest::~PlatformTest() {
+    platform::setFailureHandler(std::move(_previousHandler));
+}
+
+} // namespace rummy::test

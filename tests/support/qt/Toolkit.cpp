@@ -1,0 +1,41 @@
+#include "support/qt/Toolkit.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace rummy::test {
+
+using namespace std::chrono_literals;
+
+std::unique_ptr<platform::Application> startToolkit() {
+    const char* chosen = std::getenv("RUMMY_TEST_PLATFORM");
+    setenv("QT_QPA_PLATFORM", chosen ? chosen : "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 0);
+    return std::make_unique<platform::Application>();
+}
+
+bool waitForRealEvents(const std::function<bool()>& condition) {
+    const QDeadlineTimer deadline(20s);
+    QTimer wakeUp;
+    wakeUp.start(2ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+std::filesystem::path buildDirectory() {
+    return RUMMY_BUILD_DIR;
+}
+
+std::filesystem::path packageDirectory() {
+    return RUMMY_PACKAGE_DIR;
+}
+
+} // namespace rummy::test
