@@ -2,16 +2,29 @@
 
 #include "platform/Application.h"
 #include "platform/SystemClock.h"
+#include "platform/device/Device.h"
+#include "platform/device/PushService.h"
+#include "platform/device/Sounds.h"
+#include "platform/net/SystemNetwork.h"
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/Storage.h"
 
 #include <QGuiApplication>
 
 namespace rummy::platform {
 
 struct Runtime::Parts {
-    explicit Parts(const Options&) {}
+    explicit Parts(const Options& options)
+        : storage(options), network(makeSystemNetwork(options)), device(makeSystemDevice(options)) {}
 
     Application application;
     SystemClock clock;
+    Storage storage;
+    std::unique_ptr<Network> network;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<CredentialStore> credentials = makeSystemCredentialStore(storage.storageDirectory());
+    std::unique_ptr<Sounds> sounds = makeSystemSounds();
+    UnsupportedPushService push;
 };
 
 Runtime::Runtime(const Options& options) : _parts(std::make_unique<Parts>(options)) {}

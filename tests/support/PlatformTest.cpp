@@ -1,5 +1,7 @@
 #include "support/PlatformTest.h"
 
+#include "platform/net/SystemNetwork.h"
+
 namespace rummy::test {
 
 PlatformTest::PlatformTest()
@@ -9,6 +11,10 @@ PlatformTest::PlatformTest()
 
 PlatformTest::~PlatformTest() {
     platform::setFailureHandler(std::move(_previousHandler));
+}
+
+void PlatformTest::useRealNetwork(const platform::Options& options) {
+    _realNetwork = platform::makeSystemNetwork(options);
 }
 
 } // namespace rummy::test

@@ -1,0 +1,129 @@
+#include "platform/net/SystemNetwork.h"
+
+#include "platform/net/SystemSocket.h"
+#include "platform/net/Transfer.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSslConfiguration>
+
+namespace rummy::platform {
+namespace {
+
+constexpr int HTTP_PORT = 80;
+constexpr int HTTPS_PORT = 443;
+constexpr int FIRST_ERROR_STATUS = 400;
+/// Asking the system for its network state loads a plug-in, which start-up need not wait for.
+constexpr Seconds WATCH_DELAY = 1s;
+
+/// Qt reports an error status as an error too, but with a code above those of the connection and the proxy.
+bool isAnswered(const QNetworkReply& reply, int status) {
+    return reply.error() == QNetworkReply::NoError ||
+           (status >= FIRST_ERROR_STATUS && reply.error() > QNetworkReply::UnknownProxyError);
+}
+
+void finish(QNetworkReply& reply, Transfer& transfer) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!isAnswered(reply, status))
+        return transfer.fail(reply.errorString().toStdString());
+    transfer.receive(reply.readAll().toStdString());
+    transfer.complete(status);
+}
+
+class SystemNetwork final : public Network {
+public:
+    explicit SystemNetwork(const Options& options) : _portMap(options.portMap), _caFile(options.caFile) {
+        after(WATCH_DELAY, [this] { watchForChanges(); });
+    }
+
+    Owned<TlsSocket> connect(const std::string& host, std::uint16_t port) override {
+        return makeOwned<SystemSocket>(_context, tls(), host, realPort(port));
+    }
+
+private:
+    void start(const std::shared_ptr<Transfer>& transfer) override {
+        const HttpRequest& request = transfer->request();
+        // Qt would also serve "file:" and "data:" addresses, and some addresses come from servers.
+        if (!isWebAddress(request.url)) {
+            later([transfer] { transfer->fail("Not a web address"); });
+            return;
+        }
+        QNetworkReply* reply =
+            request.method == HttpRequest::Method::Get
+                ? _manager.get(translate(request))
+                : _manager.post(translate(request), QByteArray::fromStdString(request.body));
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                         [transfer] { transfer->noteProgress(); });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                         [reply, transfer] { transfer->receive(reply->readAll().toStdString()); });
+        QObject::connect(reply, &QNetworkReply::finished, reply,
+                         [reply, transfer] { finish(*reply, *transfer); });
+        transfer->setRelease([reply = QPointer(reply)] {
+            if (reply)
+                reply->deleteLater();
+        });
+    }
+
+    QNetworkRequest translate(const HttpRequest& request) {
+        QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(request.url));
+        const bool isSecure = url.scheme() == u"https";
+        const auto port = static_cast<std::uint16_t>(url.port(isSecure ? HTTPS_PORT : HTTP_PORT));
+
+        QNetworkRequest translated;
+        if (realPort(port) != port) {
+            translated.setRawHeader("Host", url.authority(QUrl::FullyEncoded).toLatin1());
+            url.setPort(realPort(port));
+        }
+        translated.setUrl(url);
+        if (isSecure)
+            translated.setSslConfiguration(tls());
+        translated.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        translated.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        for (const auto& [name, value] : request.headers)
+            translated.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        return translated;
+    }
+
+    std::uint16_t realPort(std::uint16_t port) const {
+        const auto mapped = _portMap.find(port);
+        return mapped == _portMap.end() ? port : mapped->second;
+    }
+
+    const QSslConfiguration& tls() {
+        if (_tls)
+            return *_tls;
+        _tls = QSslConfiguration::defaultConfiguration();
+        _tls->setPeerVerifyMode(QSslSocket::VerifyPeer);
+        // Naming any authority stops Qt from finding the system's own on demand.
+        if (_caFile)
+            _tls->setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                                    QSslCertificate::fromPath(QFile::decodeName(_caFile->c_str())));
+        return *_tls;
+    }
+
+    void watchForChanges() {
+        if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+            return;
+        const auto announce = [this] { dispatch(NETWORK_CHANGE); };
+        const QNetworkInformation* information = QNetworkInformation::instance();
+        QObject::connect(information, &QNetworkInformation::reachabilityChanged, &_context, announce);
+        QObject::connect(information, &QNetworkInformation::transportMediumChanged, &_context, announce);
+    }
+
+    std::map<std::uint16_t, std::uint16_t> _portMap;
+    std::optional<std::filesystem::path> _caFile;
+    std::optional<QSslConfiguration> _tls;
+    QNetworkAccessManager _manager;
+    QObject _context;
+};
+
+} // namespace
+
+std::unique_ptr<Network> makeSystemNetwork(const Options& options) {
+    return std::make_unique<SystemNetwork>(options);
+}
+
+} // namespace rummy::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/net/TlsSocket.h"
+
+#include <QPointer>
+#include <QSslSocket>
+
+namespace rummy::platform {
+
+/// A `TlsSocket` on the device's network.
+class SystemSocket final : public TlsSocket {
+public:
+    /// `keeper` owns the connection, which outlives this object until its last bytes have gone out.
+    SystemSocket(QObject& keeper, const QSslConfiguration& tls, const std::string& host, std::uint16_t port);
+
+    void write(std::string_view bytes) override;
+
+private:
+    void onRetire() override;
+    void onEncrypted();
+    void onError(QAbstractSocket::SocketError error);
+    void readAvailable();
+
+    QPointer<QSslSocket> _socket;
+    bool _hasEnded = false;
+};
+
+} // namespace rummy::platform

@@ -1,0 +1,68 @@
+#include "platform/storage/Files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace fs = std::filesystem;
+
+namespace rummy::platform {
+
+FileContent readFile(const fs::path& file) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return {{}, input.errorString().toStdString()};
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFile::NoError)
+        return {{}, input.errorString().toStdString()};
+    return {bytes.toStdString(), std::nullopt};
+}
+
+FileError writeFile(const fs::path& file, std::string_view bytes) {
+    AtomicFile output(file);
+    output.append(bytes);
+    return output.commit();
+}
+
+FileError removePath(const fs::path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return error ? FileError(error.message()) : std::nullopt;
+}
+
+bool pathExists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::optional<fs::path> pathInside(const fs::path& folder, std::string_view relative) {
+    if (relative.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    const fs::path below = fs::path(relative).lexically_normal();
+    if (below.empty() || below.has_root_path() || below == "." || *below.begin() == "..")
+        return std::nullopt;
+    return folder / below;
+}
+
+AtomicFile::AtomicFile(const fs::path& target)
+    : _file(std::make_unique<QSaveFile>(QFile::decodeName(target.c_str()))) {
+    std::error_code reportedByOpen;
+    fs::create_directories(target.parent_path(), reportedByOpen);
+    if (!_file->open(QIODevice::WriteOnly))
+        _error = _file->errorString().toStdString();
+}
+
+AtomicFile::~AtomicFile() = default;
+
+void AtomicFile::append(std::string_view bytes) {
+    if (!_error && _file->write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))
+        _error = _file->errorString().toStdString();
+}
+
+FileError AtomicFile::commit() {
+    // Flushed apart: commit() does not notice a disk that fills up under the last buffered bytes.
+    if (!_error && !(_file->flush() && _file->commit()))
+        _error = _file->errorString().toStdString();
+    return _error;
+}
+
+} // namespace rummy::platform

@@ -1,0 +1,49 @@
+#include "platform/storage/Storage.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace fs = std::filesystem;
+
+namespace rummy::platform {
+namespace {
+
+fs::path userDataDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+}
+
+} // namespace
+
+// Never the given directory itself: the updater deletes the storage directory whole.
+Storage::Storage(const Options& options)
+    : Storage(QCoreApplication::applicationDirPath().toStdString(),
+              options.dataDir.value_or(userDataDirectory()) / "rummy-client") {}
+
+Storage::Storage(const fs::path& appDirectory, const fs::path& storageDirectory)
+    : _appDirectory(fs::absolute(appDirectory)), _storageDirectory(fs::absolute(storageDirectory)) {}
+
+Handle Storage::read(Object& owner, fs::path file, std::function<void(FileContent)> onDone) {
+    return owner.later([file = std::move(file), onDone = std::move(onDone)] { onDone(readFile(file)); });
+}
+
+Handle Storage::copy(Object& owner, fs::path source, fs::path target, std::function<void(FileError)> onDone) {
+    return read(owner, std::move(source),
+                [target = std::move(target), onDone = std::move(onDone)](const FileContent& content) {
+                    onDone(content.error ? content.error : writeFile(target, content.bytes));
+                });
+}
+
+std::uintmax_t Storage::freeSpace() const {
+    fs::path existing = _storageDirectory;
+    while (existing.has_relative_path() && !pathExists(existing))
+        existing = existing.parent_path();
+    std::error_code error;
+    const fs::space_info space = fs::space(existing, error);
+    return error ? 0 : space.available;
+}
+
+KeyValueStore Storage::keyValueStore(std::string_view name) const {
+    return {_storageDirectory / "stores", name};
+}
+
+} // namespace rummy::platform
