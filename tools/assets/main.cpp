@@ -1,0 +1,71 @@
+#include "assets/Layout.h"
+#include "assets/SoundLibrary.h"
+#include "assets/SpriteSheet.h"
+#include "assets/XmlFile.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+
+#include <iostream>
+
+namespace {
+
+using namespace rummy::assets;
+using std::filesystem::path;
+
+constexpr auto USAGE =
+    R"(usage: asset_builder sheet   OUT.png ASSETS SKIN   every picture of ASSETS/art, and OUT.xml
+       asset_builder picture OUT     ASSETS SKIN FILE.svg
+       asset_builder layout  OUT.xml FILE.xml...
+       asset_builder sounds  OUT.xml)";
+
+void writeImage(const QImage& image, const path& file) {
+    constexpr int JPEG_QUALITY = 92, DEFAULT_QUALITY = -1;
+    if (!image.save(file.c_str(), nullptr, file.extension() == ".jpg" ? JPEG_QUALITY : DEFAULT_QUALITY))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void buildSheet(path out, const path& assets, const std::string& skin) {
+    Studio studio(assets, skin);
+    std::vector<Picture> pictures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "art"))
+        if (entry.path().extension() == ".svg")
+            std::ranges::move(studio.draw(entry.path()), std::back_inserter(pictures));
+
+    const auto sheet = packSpriteSheet(std::move(pictures), out.filename());
+    writeImage(sheet.image, out);
+    writeXml(sheet.description, out.replace_extension(".xml"));
+}
+
+void run(const std::string& command, const path& out, const std::vector<path>& inputs) {
+    std::filesystem::create_directories(std::filesystem::absolute(out).parent_path());
+    if (command == "sheet" && inputs.size() == 2)
+        buildSheet(out, inputs[0], inputs[1]);
+    else if (command == "picture" && inputs.size() == 3)
+        writeImage(Studio(inputs[0], inputs[1]).draw(inputs[2]).at(0).image, out);
+    else if (command == "layout")
+        writeXml(mergeLayout(inputs), out);
+    else if (command == "sounds")
+        writeXml(composeSoundLibrary(), out);
+    else
+        throw std::runtime_error(USAGE);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Lettering needs the font database, which needs an application, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nor does it need a desktop session, whose absence Qt would remark on at every run.
+    QLoggingCategory::setFilterRules("default.warning=false");
+    const QGuiApplication application(argc, argv);
+    try {
+        if (argc < 3)
+            throw std::runtime_error(USAGE);
+        run(argv[1], argv[2], {argv + 3, argv + argc});
+        return EXIT_SUCCESS;
+    } catch (const std::exception& fault) {
+        std::cerr << fault.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
