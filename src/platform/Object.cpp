@@ -74,6 +74,7 @@ void Object::retire() {
         return;
     runEvent("retire", [this] { onRetire(); });
     endTasks();
+    retireParts();
 }
 
 void Object::endTasks() {

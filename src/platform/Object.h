@@ -79,6 +79,8 @@ private:
 
     using Listener = std::function<void(const void* payload, const EventRoute&)>;
     Handle subscribe(EventDispatcher& source, const EventType& event, Listener listener);
+    /// Lets a container end its children, whatever its subclasses do in `onRetire`.
+    virtual void retireParts() {}
     void endTasks();
 
     std::shared_ptr<const bool> _life;

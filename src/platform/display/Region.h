@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/display/ColorMatrix.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QQuickWindow;
+class QSGTexture;
+
+namespace rummy::platform {
+
+/// An image in memory, and its upload for as long as something draws it.
+struct Pixels {
+    explicit Pixels(QImage source);
+    std::shared_ptr<QSGTexture> textureFor(QQuickWindow& window);
+
+    QImage image;
+
+private:
+    QPointer<QObject> _window;
+    std::weak_ptr<QSGTexture> _texture;
+};
+
+/// What stands behind a `Texture`.
+struct Region {
+    /// Where the pixels to draw lie.
+    struct Source {
+        std::shared_ptr<Pixels> pixels;
+        QRect rect;
+    };
+
+    Region(Source source, std::string name, double density, double slice);
+
+    /// The software renderer runs no shaders, so a filter is applied to the pixels, once.
+    const Source& filtered(const ColorMatrix& filter);
+
+    Source plain;
+    std::string name;
+    double density;
+    double slice;
+    /// Set for a swatch, which is drawn as a fill: that is faster, and cannot bleed.
+    std::optional<QRgb> uniformColor;
+
+private:
+    std::vector<std::pair<ColorMatrix, Source>> _filtered;
+};
+
+} // namespace rummy::platform

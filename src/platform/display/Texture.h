@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/display/ColorMatrix.h"
+#include "platform/display/Geometry.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace rummy::platform {
+
+struct Pixels;
+struct Region;
+
+/// A decoded picture. Copies share their pixels.
+class Bitmap {
+public:
+    /// Reads a PNG or JPEG file's bytes; none when they are not one.
+    static std::optional<Bitmap> decode(std::string_view bytes);
+
+    Size size() const;
+
+private:
+    friend class Texture;
+    explicit Bitmap(std::shared_ptr<Pixels> pixels) : _pixels(std::move(pixels)) {}
+
+    std::shared_ptr<Pixels> _pixels;
+};
+
+/// A rectangle of a bitmap that an `Image` can show. An empty one draws nothing.
+class Texture {
+public:
+    Texture() = default;
+    explicit Texture(const Bitmap& bitmap, std::string name = {});
+    /// `density` is pixels per point. With a `slice`, a border that many points wide is never stretched.
+    Texture(const Bitmap& bitmap, std::string name, const Rect& pixels, double density, double slice);
+    explicit Texture(std::shared_ptr<Region> region) : _region(std::move(region)) {}
+
+    explicit operator bool() const { return _region != nullptr; }
+    bool operator==(const Texture&) const = default;
+    std::string_view name() const;
+    /// In points.
+    Size size() const;
+    const std::shared_ptr<Region>& region() const { return _region; }
+
+private:
+    std::shared_ptr<Region> _region;
+};
+
+/// The named regions of one sprite sheet.
+class TextureAtlas {
+public:
+    /// `description` is the `TextureAtlas` element, or its document.
+    TextureAtlas(const Bitmap& sheet, const pugi::xml_node& description);
+
+    bool has(std::string_view name) const { return _textures.contains(name); }
+    /// A region that is missing is reported once, and draws nothing.
+    Texture getTexture(std::string_view name) const;
+    /// Every region whose name begins so, in name order.
+    std::vector<Texture> getTextures(std::string_view prefix) const;
+
+private:
+    std::map<std::string, Texture, std::less<>> _textures;
+    mutable std::set<std::string, std::less<>> _reported;
+};
+
+} // namespace rummy::platform

@@ -1,0 +1,8 @@
+import QtQuick
+
+TextInput {
+    verticalAlignment: TextInput.AlignVCenter
+    activeFocusOnTab: true
+    selectByMouse: true
+    clip: true
+}
