@@ -2,9 +2,11 @@
 
 #include "platform/Application.h"
 #include "platform/SystemClock.h"
+#include "platform/controls/WebView.h"
 #include "platform/device/Device.h"
 #include "platform/device/PushService.h"
 #include "platform/device/Sounds.h"
+#include "platform/display/Stage.h"
 #include "platform/net/SystemNetwork.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/Storage.h"
@@ -15,7 +17,10 @@ namespace rummy::platform {
 
 struct Runtime::Parts {
     explicit Parts(const Options& options)
-        : storage(options), network(makeSystemNetwork(options)), device(makeSystemDevice(options)) {}
+        : storage(options), network(makeSystemNetwork(options)), device(makeSystemDevice(options)),
+          stage({static_cast<double>(options.screen.width), static_cast<double>(options.screen.height)}) {
+        enableWebPages(options.portMap);
+    }
 
     Application application;
     SystemClock clock;
@@ -25,6 +30,7 @@ struct Runtime::Parts {
     std::unique_ptr<CredentialStore> credentials = makeSystemCredentialStore(storage.storageDirectory());
     std::unique_ptr<Sounds> sounds = makeSystemSounds();
     UnsupportedPushService push;
+    Stage stage;
 };
 
 Runtime::Runtime(const Options& options) : _parts(std::make_unique<Parts>(options)) {}

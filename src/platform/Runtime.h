@@ -6,7 +6,7 @@
 
 namespace rummy::platform {
 
-/// The real device: while it exists, the real clock and services are the current ones.
+/// The real device: while it exists, the real clock, services and stage are the current ones.
 class Runtime {
 public:
     explicit Runtime(const Options& options);

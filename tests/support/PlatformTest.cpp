@@ -10,6 +10,7 @@ PlatformTest::PlatformTest()
       })) {}
 
 PlatformTest::~PlatformTest() {
+    phone.close();
     platform::setFailureHandler(std::move(_previousHandler));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/storage/Storage.h"
 #include "support/FakeDevice.h"
 #include "support/FakeNetwork.h"
+#include "support/qt/Phone.h"
 #include "support/qt/Toolkit.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +34,7 @@ public:
     FakePushService push;
     /// Owns the subscriptions and timers that the test itself starts.
     platform::Object owner;
+    Phone phone{clock};
 
 private:
     std::unique_ptr<platform::Network> _realNetwork;

@@ -12,9 +12,9 @@
 namespace rummy::platform {
 
 double ease(Easing easing, double time) {
-    static const std::array<QEasingCurve, 6> CURVES{QEasingCurve::Linear,    QEasingCurve::InQuad,
-                                                    QEasingCurve::OutQuad,   QEasingCurve::InOutQuad,
-                                                    QEasingCurve::OutQuint,  QEasingCurve::OutBack};
+    static const std::array<QEasingCurve, 6> CURVES{QEasingCurve::Linear,   QEasingCurve::InQuad,
+                                                    QEasingCurve::OutQuad,  QEasingCurve::InOutQuad,
+                                                    QEasingCurve::OutQuint, QEasingCurve::OutBack};
     return CURVES.at(static_cast<std::size_t>(easing)).valueForProgress(time);
 }
 
@@ -42,7 +42,8 @@ void RunningTween::start() {
         self->show((Clock::current().elapsed() - begin) / self->_tween.duration);
     });
     // The end has its own timer, so that what follows does not depend on the frame rate.
-    _timer = _target.after(_tween.duration * (_tween.repeats + 1.0), [self = shared_from_this()] { self->complete(); });
+    _timer = _target.after(_tween.duration * (_tween.repeats + 1.0),
+                           [self = shared_from_this()] { self->complete(); });
 }
 
 void RunningTween::collectChanges() {

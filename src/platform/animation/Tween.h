@@ -13,8 +13,8 @@ enum class Easing { Linear, QuadIn, QuadOut, QuadInOut, QuintOut, BackOut };
 double ease(Easing easing, double time);
 
 /// A movement to the values that are given: `card.animate({.x = 10, .duration = 250ms})`.
-/// One without length or delay completes before the call returns; a cancelled one never completes. When it starts,
-/// it takes its properties over from earlier tweens of the same object, which still complete.
+/// One without length or delay completes before the call returns; a cancelled one never completes. When it
+/// starts, it takes its properties over from earlier tweens of the same object, which still complete.
 struct Tween {
     std::optional<double> x;
     std::optional<double> y;

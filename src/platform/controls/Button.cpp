@@ -45,7 +45,8 @@ void Button::showSkin() {
 
 bool Button::covers(Point point) const {
     const Rect box = localBounds();
-    return Rect{box.x - _touchMargin, box.y - _touchMargin, box.width + 2 * _touchMargin, box.height + 2 * _touchMargin}
+    return Rect{box.x - _touchMargin, box.y - _touchMargin, box.width + 2 * _touchMargin,
+                box.height + 2 * _touchMargin}
         .contains(point);
 }
 

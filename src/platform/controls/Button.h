@@ -8,8 +8,8 @@ namespace rummy::platform {
 
 enum class ButtonState { Up, Hover, Down, Disabled };
 
-/// Raises `TouchEvent::TAP` when a touch ends inside it, unless it is disabled. It shows one skin at a time, beneath
-/// any other children, and takes touches as a whole.
+/// Raises `TouchEvent::TAP` when a touch ends inside it, unless it is disabled. It shows one skin at a time,
+/// beneath any other children, and takes touches as a whole.
 class Button : public Sprite {
 public:
     Button();

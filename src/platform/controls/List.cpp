@@ -25,12 +25,15 @@ void List::setRowCount(std::size_t count) {
 void List::onScrolled() {
     if (!_make)
         return;
-    const auto rowAt = [this](double y) { return std::clamp((y - margin()) / _rowHeight, 0.0, static_cast<double>(_rowCount)); };
+    const auto rowAt = [this](double y) {
+        return std::clamp((y - margin()) / _rowHeight, 0.0, static_cast<double>(_rowCount));
+    };
     const auto first = static_cast<std::size_t>(rowAt(scrollPosition()));
     const auto end = static_cast<std::size_t>(std::ceil(rowAt(scrollPosition() + viewLength())));
 
     // The views form a ring, so a row keeps its view for as long as it is in sight.
-    _views.resize(std::max(_views.size(), static_cast<std::size_t>(std::max(viewLength(), 0.0) / _rowHeight) + 2));
+    _views.resize(
+        std::max(_views.size(), static_cast<std::size_t>(std::max(viewLength(), 0.0) / _rowHeight) + 2));
     for (std::size_t row = first; row < first + _views.size(); ++row) {
         View& view = _views[row % _views.size()];
         if (row < end && !view.object)

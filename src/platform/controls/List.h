@@ -4,7 +4,8 @@
 
 namespace rummy::platform {
 
-/// Rows of one height, of which only those in view have a view. A view is reused for other rows as they scroll.
+/// Rows of one height, of which only those in view have a view. A view is reused for other rows as they
+/// scroll.
 class List : public ScrollContainer {
 public:
     explicit List(Size size) : ScrollContainer(size) {}
@@ -12,9 +13,12 @@ public:
     /// Says how to make a row view and how to make one show a row, and drops the views made so far.
     /// A view is in the list before it is first filled.
     template <class Row>
-    void setRowViews(double rowHeight, std::function<Owned<Row>()> make, std::function<void(Row&, std::size_t)> fill) {
+    void setRowViews(double rowHeight, std::function<Owned<Row>()> make,
+                     std::function<void(Row&, std::size_t)> fill) {
         useViews(rowHeight, std::move(make),
-                 [fill = std::move(fill)](DisplayObject& view, std::size_t index) { fill(static_cast<Row&>(view), index); });
+                 [fill = std::move(fill)](DisplayObject& view, std::size_t index) {
+                     fill(static_cast<Row&>(view), index);
+                 });
     }
 
     /// Fills every view anew. The scroll position stays, and so does the view of each row.

@@ -75,7 +75,9 @@ void ScrollContainer::glideTo(double position) {
     const Seconds duration{std::clamp(std::abs(_glideGoal - _position) / 400, 0.2, 1.2)};
     _glide = animate({.duration = duration,
                       .easing = Easing::QuintOut,
-                      .onUpdate = [this, from = _position](double progress) { moveTo(std::lerp(from, _glideGoal, progress)); }});
+                      .onUpdate = [this, from = _position](double progress) {
+                          moveTo(std::lerp(from, _glideGoal, progress));
+                      }});
 }
 
 DisplayObject* ScrollContainer::hitTestInside(Point point) {

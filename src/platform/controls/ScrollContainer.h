@@ -7,7 +7,8 @@ namespace rummy::platform {
 enum class Direction { Vertical, Horizontal };
 
 /// A window onto content that is longer than it. It follows a drag along its direction, which cancels the tap
-/// beneath, and glides on after a flick. Containers nest: a drag goes to the innermost one that can move that way.
+/// beneath, and glides on after a flick. Containers nest: a drag goes to the innermost one that can move that
+/// way.
 class ScrollContainer : public Sprite {
 public:
     explicit ScrollContainer(Size size, Direction direction = Direction::Vertical);

@@ -13,9 +13,11 @@ TextInput::TextInput(double width, double height, TextFormat format, Lines lines
     item().setSize({width, height});
     setFormat(std::move(format));
 
-    // The editor is still at work when it signals, so a listener that closes the form must hear of it afterwards.
+    // The editor is still at work when it signals, so a listener that closes the form must hear of it
+    // afterwards.
     const auto announce = [this](const Event<>& event) { later([this, event] { dispatch(event); }); };
-    QObject::connect(_editor, &QQuickItem::activeFocusChanged, [announce](bool has) { announce(has ? FOCUS_IN : FOCUS_OUT); });
+    QObject::connect(_editor, &QQuickItem::activeFocusChanged,
+                     [announce](bool has) { announce(has ? FOCUS_IN : FOCUS_OUT); });
     QmlSignal::connect(*_editor, SIGNAL(textChanged()), [this, announce] {
         if (!_isBeingSet)
             announce(CHANGE);

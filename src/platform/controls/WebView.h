@@ -2,6 +2,8 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <map>
+
 namespace rummy::platform {
 
 /// A web page. It belongs on the overlay: hold it, or a sprite around it, in an `Overlaid`.
@@ -22,8 +24,8 @@ private:
     std::unique_ptr<QQuickItem> _page;
 };
 
-/// Starts the browser engine for pages from now on, and tells how an address is really reached. Without this call,
-/// as in tests, a web view only remembers its address.
-void enableWebPages(std::function<std::string(const std::string& url)> route);
+/// Lets web views start the browser engine, with these ports in place of those that addresses name. Without
+/// this call, as in tests, a web view only remembers its address.
+void enableWebPages(std::map<std::uint16_t, std::uint16_t> portMap);
 
 } // namespace rummy::platform

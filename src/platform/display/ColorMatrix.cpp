@@ -47,7 +47,8 @@ ColorMatrix ColorMatrix::then(const ColorMatrix& next) const {
     for (int row = 0; row < 3; ++row) {
         const auto& mix = next.rows[row];
         for (int column = 0; column < 4; ++column)
-            both.rows[row][column] = mix[0] * rows[0][column] + mix[1] * rows[1][column] + mix[2] * rows[2][column];
+            both.rows[row][column] =
+                mix[0] * rows[0][column] + mix[1] * rows[1][column] + mix[2] * rows[2][column];
         both.rows[row][3] += mix[3];
     }
     return both;

@@ -16,8 +16,8 @@ class RunningTween;
 class Sprite;
 class Stage;
 
-/// Anything that can stand in the display tree. Position, scale and rotation are about its top-left corner, or
-/// about its pivot. A value that is not a finite number is ignored.
+/// Anything that can stand in the display tree. Position, scale and rotation are about its top-left corner,
+/// or about its pivot. A value that is not a finite number is ignored.
 class DisplayObject : public EventDispatcher {
 public:
     ~DisplayObject() override;
@@ -44,7 +44,8 @@ public:
     void setPivot(Point pivot);
     void centerPivot() { setPivot(localBounds().center()); }
 
-    /// The size in the parent. Writing it stretches the object, unless it has a box of its own, as a label has.
+    /// The size in the parent. Writing it stretches the object, unless it has a box of its own, as a label
+    /// has.
     double width() const { return bounds().width; }
     double height() const { return bounds().height; }
     virtual void setWidth(double width);

@@ -6,8 +6,15 @@
 namespace rummy::platform {
 
 bool Rect::overlaps(const Rect& other) const {
-    return std::min(right(), other.right()) > std::max(x, other.x) &&
-           std::min(bottom(), other.bottom()) > std::max(y, other.y);
+    const Rect both = intersected(other);
+    return both.width > 0 && both.height > 0;
+}
+
+Rect Rect::intersected(const Rect& other) const {
+    const double left = std::max(x, other.x);
+    const double top = std::max(y, other.y);
+    return {left, top, std::max(std::min(right(), other.right()) - left, 0.0),
+            std::max(std::min(bottom(), other.bottom()) - top, 0.0)};
 }
 
 Rect Rect::united(const Rect& other) const {
@@ -27,8 +34,12 @@ Rect Transform::map(const Rect& rect) const {
 
 Transform Transform::then(const Transform& next) const {
     const Point origin = next.map(Point{tx, ty});
-    return {next.a * a + next.c * b, next.b * a + next.d * b, next.a * c + next.c * d,
-            next.b * c + next.d * d, origin.x,                origin.y};
+    return {next.a * a + next.c * b,
+            next.b * a + next.d * b,
+            next.a * c + next.c * d,
+            next.b * c + next.d * d,
+            origin.x,
+            origin.y};
 }
 
 Transform Transform::inverted() const {

@@ -29,9 +29,12 @@ struct Rect {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     Point center() const { return {x + width / 2, y + height / 2}; }
-    bool contains(Point point) const { return point.x >= x && point.x < right() && point.y >= y && point.y < bottom(); }
+    bool contains(Point point) const {
+        return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
+    }
     /// Rectangles that only touch do not overlap.
     bool overlaps(const Rect& other) const;
+    Rect intersected(const Rect& other) const;
     Rect united(const Rect& other) const;
 };
 

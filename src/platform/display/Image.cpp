@@ -47,7 +47,8 @@ private:
 
         // Without a slice the border cells are empty, and the middle one is the whole picture.
         const QRectF from = source.rect;
-        const double cut = std::clamp(_region->slice * _region->density, 0.0, std::min(from.width(), from.height()) / 2);
+        const double cut =
+            std::clamp(_region->slice * _region->density, 0.0, std::min(from.width(), from.height()) / 2);
         const double border = std::min({cut / _region->density, width() / 2, height() / 2});
         const auto cell = [](const QRectF& whole, double edge, int column, int row) {
             const std::array xs{whole.left(), whole.left() + edge, whole.right() - edge, whole.right()};

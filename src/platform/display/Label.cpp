@@ -67,7 +67,8 @@ void Label::showText(const std::string& text, bool isMarkup) {
         item().setProperty("text", QString());
         item().setProperty("textFormat", isMarkup ? "StyledText" : "PlainText");
     }
-    item().setProperty("text", isMarkup ? harmless(shortened(text, LONGEST_MARKUP)) : shortened(text, LONGEST_TEXT));
+    item().setProperty("text",
+                       isMarkup ? harmless(shortened(text, LONGEST_MARKUP)) : shortened(text, LONGEST_TEXT));
     resize();
 }
 

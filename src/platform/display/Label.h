@@ -5,7 +5,8 @@
 
 namespace rummy::platform {
 
-/// Plain text in a box: it wraps, is centred vertically and lets touches through. Writing a size resizes the box.
+/// Plain text in a box: it wraps, is centred vertically and lets touches through. Writing a size resizes the
+/// box.
 class Label : public DisplayObject {
 public:
     enum class Fit {
@@ -23,8 +24,8 @@ public:
 
     const std::string& text() const { return _text; }
     void setText(std::string text);
-    /// Shows simple markup: headings, paragraphs, lists and emphasis. Every other tag is dropped, so that nothing
-    /// is ever loaded.
+    /// Shows simple markup: headings, paragraphs, lists and emphasis. Every other tag is dropped, so that
+    /// nothing is ever loaded.
     void setHtmlText(std::string html);
 
     const TextFormat& format() const { return _format; }

@@ -4,8 +4,8 @@
 
 namespace rummy::platform {
 
-/// Holds a text input, a web page or their trimmings for a view, and puts it on the stage's overlay when asked.
-/// There it lies above everything, in screen pixels, and is never turned with the canvas.
+/// Holds a text input, a web page or their trimmings for a view, and puts it on the stage's overlay when
+/// asked. There it lies above everything, in screen pixels, and is never turned with the canvas.
 template <class T>
 class Overlaid {
 public:

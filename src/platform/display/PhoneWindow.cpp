@@ -68,7 +68,8 @@ bool PhoneWindow::event(QEvent* event) {
     } else if (event->type() == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF point = _glass->mapFromScene(mouse->position());
-        _touches.hover(mouse->buttons() == Qt::NoButton ? std::optional(Point{point.x(), point.y()}) : std::nullopt);
+        _touches.hover(mouse->buttons() == Qt::NoButton ? std::optional(Point{point.x(), point.y()})
+                                                        : std::nullopt);
     }
     return QQuickWindow::event(event);
 }

@@ -10,7 +10,8 @@ class QQuickItem;
 
 namespace rummy::platform {
 
-/// Makes an item from one of the files in platform/qml. Throws when a module that it imports is not installed.
+/// Makes an item from one of the files in platform/qml. Throws when a module that it imports is not
+/// installed.
 std::unique_ptr<QQuickItem> createQmlItem(const char* name, const QVariantMap& properties = {});
 
 /// Lets a callback hear a signal of a type that only QML knows. It belongs to the sender.

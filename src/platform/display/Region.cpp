@@ -10,7 +10,8 @@ std::optional<QRgb> uniformColorOf(const QImage& image, const QRect& rect) {
     const QRgb first = image.pixel(rect.topLeft());
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (std::any_of(line + rect.left(), line + rect.right() + 1, [first](QRgb pixel) { return pixel != first; }))
+        if (std::any_of(line + rect.left(), line + rect.right() + 1,
+                        [first](QRgb pixel) { return pixel != first; }))
             return std::nullopt;
     }
     return qUnpremultiply(first);

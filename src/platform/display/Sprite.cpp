@@ -52,7 +52,8 @@ void Sprite::removeChildren() {
 }
 
 DisplayObject* Sprite::getChildByName(std::string_view name) const {
-    const auto found = std::ranges::find_if(_children, [name](const auto& child) { return child->name() == name; });
+    const auto found =
+        std::ranges::find_if(_children, [name](const auto& child) { return child->name() == name; });
     return found == _children.end() ? nullptr : found->get();
 }
 

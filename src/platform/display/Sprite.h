@@ -47,8 +47,10 @@ public:
     /// Whether the object is this one or lies anywhere below it.
     bool contains(const DisplayObject& object) const;
 
-    /// Shows, and lets be touched, only what lies within this size from the origin. That is then its size too.
+    /// Shows, and lets be touched, only what lies within this size from the origin. That is then its size
+    /// too.
     void setClip(std::optional<Size> size);
+    bool isClipped() const { return _clip.has_value(); }
 
     Rect localBounds() const override;
 

@@ -15,7 +15,8 @@ Stage* currentStage = nullptr;
 } // namespace
 
 Stage::Stage(Size screen)
-    : _screen(screen), _window(std::make_unique<PhoneWindow>(screen, *this)), _previous(std::exchange(currentStage, this)) {
+    : _screen(screen), _window(std::make_unique<PhoneWindow>(screen, *this)),
+      _previous(std::exchange(currentStage, this)) {
     item().setParentItem(&_window->glass());
     _overlay = &add<Sprite>();
     _overlay->item().setZ(1);
@@ -81,7 +82,8 @@ void Stage::onChildrenChanged(const Sprite* parent) {
         turnWindow();
 }
 
-/// A landscape canvas is known by how it lies: a quarter turn clockwise, hinged on the screen's top right corner.
+/// A landscape canvas is known by how it lies: a quarter turn clockwise, hinged on the screen's top right
+/// corner.
 void Stage::onTransformChanged(DisplayObject& object) {
     const bool isCanvas = std::abs(object.rotation() - std::numbers::pi / 2) < 1e-6 && object.parent() &&
                           std::abs(object.x() - _screen.width) < 1 && object.y() == 0;
@@ -92,7 +94,8 @@ void Stage::onTransformChanged(DisplayObject& object) {
 }
 
 void Stage::turnWindow() {
-    const bool overlayShows = std::ranges::any_of(_overlay->children(), [](const auto& child) { return child->isVisible(); });
+    const bool overlayShows =
+        std::ranges::any_of(_overlay->children(), [](const auto& child) { return child->isVisible(); });
     _window->setTurned(_turnedCanvas && !overlayShows);
 }
 

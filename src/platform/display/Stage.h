@@ -8,8 +8,8 @@ namespace rummy::platform {
 
 class PhoneWindow;
 
-/// The root of the displayed tree: an upright phone's screen, in pixels. The launcher and the game module share it,
-/// and talk to each other by events on it.
+/// The root of the displayed tree: an upright phone's screen, in pixels. The launcher and the game module
+/// share it, and talk to each other by events on it.
 class Stage final : public Sprite {
 public:
     /// The renderer is ready again after it was lost. The first time comes before any game code runs.

@@ -27,7 +27,8 @@ Align alignNamed(std::string_view name) {
 
 QFont TextFormat::toolkitFont() const {
     const auto known = typefaces.find(font);
-    const Typeface typeface = known != typefaces.end() ? known->second : Typeface{QString::fromStdString(font), QFont::Normal};
+    const Typeface typeface =
+        known != typefaces.end() ? known->second : Typeface{QString::fromStdString(font), QFont::Normal};
     QFont result(typeface.family);
     result.setWeight(bold ? std::max(QFont::Bold, typeface.weight) : typeface.weight);
     result.setPixelSize(size >= 1 ? qRound(std::min(size, 500.0)) : 1);
@@ -46,7 +47,8 @@ void registerFont(const std::string& name, std::string_view bytes) {
     if (typefaces.contains(name))
         return;
     const auto data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
     if (families.isEmpty())
         throw std::runtime_error("cannot read the font " + name);
     typefaces[name] = {families.first(), static_cast<QFont::Weight>(QRawFont(data, 12).weight())};

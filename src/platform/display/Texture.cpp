@@ -28,7 +28,8 @@ Texture::Texture(const Bitmap& bitmap, std::string name, const Rect& pixels, dou
                             pixels.right() <= sheet.width && pixels.bottom() <= sheet.height;
     if (!liesInside || !(density > 0))
         return;
-    const QRect rect = QRectF(pixels.x, pixels.y, pixels.width, pixels.height).toRect() & bitmap._pixels->image.rect();
+    const QRect rect =
+        QRectF(pixels.x, pixels.y, pixels.width, pixels.height).toRect() & bitmap._pixels->image.rect();
     _region = std::make_shared<Region>(Region::Source{bitmap._pixels, rect}, std::move(name), density, slice);
 }
 
@@ -43,9 +44,12 @@ Size Texture::size() const {
 }
 
 TextureAtlas::TextureAtlas(const Bitmap& sheet, const pugi::xml_node& description) {
-    const pugi::xml_node root = description.type() == pugi::node_document ? description.child("TextureAtlas") : description;
+    const pugi::xml_node root =
+        description.type() == pugi::node_document ? description.child("TextureAtlas") : description;
     for (const pugi::xml_node& entry : root.children("SubTexture")) {
-        const auto number = [&entry](const char* name, double absent = 0) { return entry.attribute(name).as_double(absent); };
+        const auto number = [&entry](const char* name, double absent = 0) {
+            return entry.attribute(name).as_double(absent);
+        };
         const std::string name = entry.attribute("name").value();
         const Rect pixels{number("x"), number("y"), number("width"), number("height")};
         if (Texture texture(sheet, name, pixels, number("scale", 1), number("slice")); texture)
@@ -63,7 +67,8 @@ Texture TextureAtlas::getTexture(std::string_view name) const {
 
 std::vector<Texture> TextureAtlas::getTextures(std::string_view prefix) const {
     std::vector<Texture> textures;
-    for (auto entry = _textures.lower_bound(prefix); entry != _textures.end() && entry->first.starts_with(prefix); ++entry)
+    for (auto entry = _textures.lower_bound(prefix);
+         entry != _textures.end() && entry->first.starts_with(prefix); ++entry)
         textures.push_back(entry->second);
     return textures;
 }

@@ -22,7 +22,8 @@ struct Touch {
 struct TouchEvent {
     /// Raised on the object first touched, for the whole life of the touch.
     static constexpr Event<Touch> TOUCH{"touch", Bubbles::Yes};
-    /// A touch ended inside the object that it began in. Only the innermost button or listened-to object gets it.
+    /// A touch ended inside the object that it began in. Only the innermost button or listened-to object gets
+    /// it.
     static constexpr Event<> TAP{"tap"};
 };
 

@@ -4,7 +4,8 @@
 
 namespace rummy::platform {
 
-/// Carries one finger to the display tree. The object first touched keeps the touch, unless a scroll takes it over.
+/// Carries one finger to the display tree. The object first touched keeps the touch, unless a scroll takes it
+/// over.
 class TouchRouter {
 public:
     explicit TouchRouter(Sprite& root) : _root(root) {}

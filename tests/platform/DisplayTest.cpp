@@ -1,0 +1,202 @@
+#include "Scene.h"
+
+#include "platform/controls/TextInput.h"
+#include "platform/display/Overlaid.h"
+#include "support/qt/Toolkit.h"
+
+#include <numbers>
+
+namespace rummy::platform {
+namespace {
+
+using testing::ElementsAre;
+using Display = test::PlatformTest;
+using Rendering = test::PlatformTest;
+using Tweens = test::PlatformTest;
+
+Sprite& addTurnedCanvas(Stage& stage, double scale) {
+    auto& canvas = stage.add<Sprite>();
+    canvas.setScale(scale);
+    canvas.setRotation(std::numbers::pi / 2);
+    canvas.setX(stage.screenWidth());
+    return canvas;
+}
+
+TEST_F(Display, ADragOnAScaledTurnedCanvasStaysWithTheObjectFirstTouched) {
+    auto& canvas = addTurnedCanvas(phone.open({1280, 1920}), 2);
+    auto& card = canvas.addChild(makeBox({100, 200, 50, 50}));
+    auto& other = canvas.addChild(makeBox({300, 200, 50, 50}));
+    card.setAlpha(0);
+    canvas.addChild(makeBox({0, 0, 960, 640})).setVisible(false);
+    std::vector<Point> seen;
+    owner.listen(canvas, TouchEvent::TOUCH, [&](const Touch& touch, const EventRoute& route) {
+        EXPECT_EQ(&route.target, &card);
+        seen.push_back(canvas.globalToLocal(touch.stagePoint));
+    });
+    owner.listen(card, TouchEvent::TAP, [] { FAIL() << "the touch ended elsewhere"; });
+
+    phone.press({1280 - 2 * 210, 2 * 120});
+    phone.moveTo(phone.centerOf(other));
+    phone.release();
+
+    EXPECT_THAT(seen, ElementsAre(Point{120, 210}, Point{325, 225}, Point{325, 225}));
+}
+
+TEST_F(Display, TheWindowTurnsWithTheCanvasExceptWhileTheOverlayIsInUse) {
+    auto& canvas = addTurnedCanvas(phone.stage(), 1);
+    const auto whereInWindow = [&] { return phone.stage().toWindow(canvas.localToGlobal({900, 10})); };
+    EXPECT_EQ(whereInWindow(), (Point{900, 10}));
+
+    Overlaid<TextInput> field;
+    field.emplace(200, 40, TextFormat{});
+    field.attach();
+    EXPECT_EQ(whereInWindow(), (Point{630, 900}));
+
+    field.detach();
+    EXPECT_EQ(whereInWindow(), (Point{900, 10}));
+}
+
+TEST_F(Display, AHandlerMayDestroyItsObjectItsParentAndALaterListener) {
+    auto& window = phone.stage().add<Sprite>();
+    auto& button = window.addChild(makeButton("Close", {10, 10, 100, 40}));
+    auto bystander = makeOwned<Object>();
+    const auto before = Object::liveCount();
+    button.listen(button, TouchEvent::TAP, [&] {
+        button.removeFromParent();
+        window.removeFromParent();
+        bystander.reset();
+        button.setX(5);
+    });
+    bystander->listen(button, TouchEvent::TAP, [] { FAIL(); });
+    button.after(1s, [] { FAIL(); });
+    button.animate({.x = 50, .duration = 1s, .onComplete = [] { FAIL(); }});
+
+    phone.tap("Close");
+    clock.advance(5s);
+
+    EXPECT_FALSE(phone.shows("Close"));
+    EXPECT_EQ(Object::liveCount(), before - 5);
+    EXPECT_EQ(clock.pendingCount(), 0U);
+}
+
+TEST_F(Display, ContainersMeasureAndStretchTheirChildrenButLabelsResizeTheirBox) {
+    Sprite group;
+    group.addChild(makeBox({10, 10, 20, 20}));
+    group.addChild(makeBox({40, 0, 20, 10}));
+    EXPECT_EQ(group.bounds(), (Rect{10, 0, 50, 30}));
+    group.setWidth(100);
+    EXPECT_EQ(group.scaleX(), 2);
+    EXPECT_FALSE((Rect{0, 0, 10, 10}.overlaps({10, 0, 10, 10})));
+
+    Label label(400, 30, "<b>Plain</b> text");
+    const Size glyphs = label.textSize();
+    label.setWidth(600);
+    EXPECT_EQ(label.textSize(), glyphs);
+    label.setWidth(glyphs.width / 2);
+    EXPECT_TRUE(label.isTruncated());
+    label.setFit(Label::Fit::Shrink);
+    EXPECT_FALSE(label.isTruncated());
+    label.setFit(Label::Fit::Width);
+    EXPECT_NEAR(label.width(), glyphs.width, 1);
+
+    label.setHtmlText("<b>Plain</b> text<img src='file:///etc/passwd' width='500' height='9'>");
+    EXPECT_LT(label.width(), glyphs.width);
+}
+
+// Also run under OpenGL, on a display, by scripts/smoke.
+TEST_F(Rendering, FiltersOrderAndClippingGiveTheExpectedPixels) {
+    auto& scene = phone.stage().add<Sprite>();
+    auto& tinted = scene.addChild(makeBox({0, 0, 100, 100}));
+    tinted.setFilter(ColorMatrix::tint(0x80C040));
+    scene.addChildAt(makeBox({50, 0, 100, 100}), 0);
+    auto& grey = scene.add<Sprite>();
+    grey.setFilter(ColorMatrix::grey());
+    grey.addChild(makeBox({0, 200, 100, 100}, false));
+    auto& clipped = scene.add<Sprite>();
+    clipped.setPosition(200, 200);
+    clipped.setClip(Size{100, 50});
+    clipped.addChild(makeBox({0, 0, 100, 100}, false));
+
+    EXPECT_EQ(phone.colorAt({75, 50}), 0x80C040U);
+    EXPECT_EQ(phone.colorAt({125, 50}), 0xFFFFFFU);
+    EXPECT_EQ(phone.colorAt({50, 220}), 0x909090U);
+    EXPECT_EQ(phone.colorAt({50, 280}), 0x606060U);
+    EXPECT_EQ(phone.colorAt({250, 220}), 0xF09030U);
+    EXPECT_EQ(phone.colorAt({250, 280}), 0x000000U);
+
+    grey.setFilter({});
+    scene.children().front()->bringToFront();
+    EXPECT_EQ(phone.colorAt({50, 280}), 0x2040C0U);
+    EXPECT_EQ(phone.colorAt({75, 50}), 0xFFFFFFU);
+}
+
+TEST_F(Rendering, AnUnchangedSceneAsksForNoFrame) {
+    auto& button = phone.stage().addChild(makeButton("Join", {0, 0, 100, 100}));
+    const auto drawsFrame = [](const Stage& stage) {
+        const auto before = stage.framesDrawn();
+        return test::waitForRealEvents([&] { return stage.framesDrawn() > before; });
+    };
+    // A second window, kept busy, shows that there was the occasion to draw.
+    const auto letFramesPass = [&] {
+        Stage other({100, 100});
+        for (int frame = 0; frame < 3; ++frame) {
+            other.addChild(makeBox({0, 0, 10, 10}));
+            ASSERT_TRUE(drawsFrame(other));
+        }
+    };
+    letFramesPass();
+    const auto settled = phone.stage().framesDrawn();
+
+    clock.advance(1min);
+    button.setPosition(0, 0);
+    button.setEnabled(true);
+    phone.all<Label>().front()->setText("Join");
+    letFramesPass();
+    EXPECT_EQ(phone.stage().framesDrawn(), settled);
+
+    button.setX(1);
+    EXPECT_TRUE(drawsFrame(phone.stage()));
+}
+
+TEST_F(Tweens, KeepTheirDelayEasingAndCallbacks) {
+    Sprite card;
+    std::vector<std::string> calls;
+    card.animate({.x = 100,
+                  .duration = 1s,
+                  .delay = 1s,
+                  .onStart = [&] { calls.emplace_back("start"); },
+                  .onComplete = [&] { calls.emplace_back("end"); }});
+    clock.advance(999ms);
+    EXPECT_TRUE(calls.empty());
+    clock.advance(501ms);
+    EXPECT_NEAR(card.x(), 75, 2);
+    clock.advance(500ms);
+    EXPECT_EQ(card.x(), 100);
+    EXPECT_THAT(calls, ElementsAre("start", "end"));
+
+    card.animate({.y = 7, .onComplete = [&] { calls.emplace_back("at once"); }});
+    EXPECT_EQ(calls.back(), "at once");
+
+    card.animate({.alpha = 0, .duration = 1s, .easing = Easing::Linear, .repeats = 1, .yoyo = true});
+    clock.advance(1s);
+    EXPECT_NEAR(card.alpha(), 0, 0.05);
+    clock.advance(1s);
+    EXPECT_EQ(card.alpha(), 1);
+    EXPECT_EQ(clock.pendingCount(), 0U);
+}
+
+TEST_F(Tweens, ALaterOneTakesThePropertyOverAndACancelledOneNeverCompletes) {
+    Sprite card;
+    bool completed = false;
+    card.animate({.x = 100, .y = 100, .duration = 2s, .onComplete = [&] { completed = true; }});
+    card.animate({.x = -5, .duration = 1s});
+    card.animate({.alpha = 0, .duration = 1s, .onComplete = [] { FAIL(); }}).cancel();
+
+    clock.advance(2s);
+
+    EXPECT_EQ(card.position(), (Point{-5, 100}));
+    EXPECT_TRUE(completed);
+}
+
+} // namespace
+} // namespace rummy::platform
