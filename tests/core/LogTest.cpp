@@ -1,0 +1,104 @@
+#include "core/Guarded.h"
+#include "support/GameTest.h"
+
+namespace rummy::test {
+namespace {
+
+using namespace core;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class LogTest : public GameTest {
+public:
+    std::vector<std::string> uploads() const {
+        std::vector<std::string> texts;
+        for (const SeenRequest& request : network.requestsTo("/logs/log.php"))
+            texts.push_back(request.form().at("logtext"));
+        return texts;
+    }
+
+    static void writeLines(int count) {
+        for (int i = 0; i < count; ++i)
+            Log::LogMessage("filler");
+    }
+};
+
+TEST_F(LogTest, ALineNamesTheBuildThePlayerTheTimeAndTheTable) {
+    Global::SKIN_ID = "fenwa";
+    Global::gameVersion = "2.1_2.1";
+    Log::LogMessage("first");
+
+    Global::alias = "player7";
+    Global::APP_TYPE = "chip";
+    clock.advance(812'056ms);
+    Log::LogMessage("second", Log::MESSAGE_INFO, std::string("305"));
+
+    Global::APP_FOR = "ios";
+    Log::LogMessage("third");
+    EXPECT_THAT(logLines, ElementsAre("[fenwa_Mob 2.1_2.1][I 1][null][T:0.00][LBY] - first",
+                                      "[fenwa_Tewix 2.1_2.1][I 2][player7][T:812.06][TID 305] - second",
+                                      "[fenwa_ios 2.1_2.1][I 3][player7][T:812.06][LBY] - third"));
+}
+
+TEST_F(LogTest, TheFifteenthLinePostsOneBatch) {
+    writeLines(14);
+    EXPECT_THAT(uploads(), IsEmpty());
+
+    clock.advance(1500ms);
+    Log::LogMessage("last", Log::MESSAGE_ERR, 7);
+    std::string batch = "Stored Logs for :: 7\n";
+    for (const std::string& line : logLines)
+        batch += line + "\n";
+    ASSERT_THAT(uploads(), ElementsAre(batch));
+    EXPECT_EQ(network.requests()[0].form().at("sent_time"), "1500");
+
+    Log::LogMessage("next");
+    Log::logAllInfo("From No Echo");
+    Log::logAllInfo();
+    EXPECT_THAT(uploads(),
+                ElementsAre(batch, "Stored Logs :: From No Echo :: 1.50\n" + logLines.back() + "\n",
+                            "Stored Logs ::  :: 1.50\n"));
+}
+
+TEST_F(LogTest, LinesOfAKilledRunGoUpOnceAfterTheNextLogin) {
+    Global::alias = "../asha";
+    Log::LogMessage("before the kill");
+    const std::string lastWords = logLines.back();
+
+    resetGameState();
+    Global::alias = "ravi";
+    Log::checkForShareObjectLogData();
+    EXPECT_THAT(uploads(), IsEmpty());
+
+    Global::alias = "../asha";
+    Log::LogMessage("Login request sent");
+    Log::checkForShareObjectLogData();
+    Log::checkForShareObjectLogData();
+    EXPECT_THAT(uploads(),
+                ElementsAre("Last Session Data >>>>>>>>>>>> " + lastWords + "\nEnd of Last Session Data \n"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temporary.path()))
+        EXPECT_THAT(entry.path().string(), StartsWith(storage.storageDirectory().string()));
+}
+
+TEST_F(LogTest, BatchesGoUpEvenWhenTheStoreCannotBeWritten) {
+    ASSERT_FALSE(platform::writeFile(storage.storageDirectory(), "a file in the folder's place"));
+    Global::alias = "asha";
+    writeLines(30);
+    EXPECT_EQ(uploads().size(), 2U);
+}
+
+TEST_F(LogTest, AnExceptionBecomesALineAndTheClientCarriesOn) {
+    expectException("Exception !!! Table at deal ==no cards");
+    EXPECT_FALSE(guarded(
+        "Table", "deal", [] { throw std::runtime_error("no cards"); }, 9));
+    EXPECT_THAT(logLines.back(), EndsWith("[TID 9] - Exception !!! Table at deal ==no cards"));
+
+    expectException("==from a timer");
+    owner.later([] { throw std::runtime_error("from a timer"); });
+    clock.advance();
+}
+
+} // namespace
+} // namespace rummy::test
