@@ -12,27 +12,50 @@ constexpr int SHEET_SIDE = 2048;
 constexpr int PADDING = 2;
 
 /// Hands out rectangles of the sheet, each as near to the top as the ones before it allow.
-class Skyline {
+class FreeSpace {
 public:
-    QPoint place(QSize size) {
-        QPoint best(0, SHEET_SIDE);
-        for (int x = 0; x + size.width() <= SHEET_SIDE; ++x) {
-            if (x > 0 && _heights[x] == _heights[x - 1])
-                continue;
-            const int y = *std::max_element(_heights.begin() + x, _heights.begin() + x + size.width());
-            if (y < best.y())
-                best = {x, y};
-        }
-        if (best.y() + size.height() > SHEET_SIDE)
+    QPoint take(QSize size) {
+        const auto gap = std::ranges::find_if(_gaps, [&](const QRect& free) {
+            return free.width() >= size.width() && free.height() >= size.height();
+        });
+        if (gap == _gaps.end())
             throw std::runtime_error("the sprite sheet is full: give big, soft pictures a lower data-scale");
-        std::fill_n(_heights.begin() + best.x(), size.width(), best.y() + size.height());
-        return best;
+        const QRect taken(gap->topLeft(), size);
+        cutOut(taken);
+        _usedHeight = std::max(_usedHeight, taken.bottom() + 1);
+        return taken.topLeft();
     }
 
-    int height() const { return std::ranges::max(_heights); }
+    int usedHeight() const { return _usedHeight; }
 
 private:
-    std::vector<int> _heights = std::vector<int>(SHEET_SIDE);
+    /// A gap that is cut into leaves what lies above, below, left and right of the cut.
+    void cutOut(const QRect& taken) {
+        std::vector<QRect> rest;
+        for (const QRect& gap : _gaps) {
+            if (!gap.intersects(taken)) {
+                rest.push_back(gap);
+                continue;
+            }
+            rest.emplace_back(gap.topLeft(), QPoint(gap.right(), taken.top() - 1));
+            rest.emplace_back(QPoint(gap.left(), taken.bottom() + 1), gap.bottomRight());
+            rest.emplace_back(gap.topLeft(), QPoint(taken.left() - 1, gap.bottom()));
+            rest.emplace_back(QPoint(taken.right() + 1, gap.top()), gap.bottomRight());
+        }
+        // In this order a gap comes after every gap that contains it.
+        std::ranges::sort(rest, {}, [](const QRect& gap) {
+            return std::tuple(gap.top(), gap.left(), -gap.width(), -gap.height());
+        });
+        _gaps.clear();
+        for (const QRect& gap : rest)
+            if (gap.isValid() &&
+                std::ranges::none_of(_gaps, [&](const QRect& kept) { return kept.contains(gap); }))
+                _gaps.push_back(gap);
+    }
+
+    /// The largest empty rectangles, which overlap each other, from the top down.
+    std::vector<QRect> _gaps{QRect(0, 0, SHEET_SIDE, SHEET_SIDE)};
+    int _usedHeight = 0;
 };
 
 void copyExtruded(QImage& sheet, const QImage& image, QPoint corner) {
@@ -69,7 +92,7 @@ SpriteSheet packSpriteSheet(std::vector<Picture> pictures, const std::string& im
     auto atlas = sheet.description.append_child("TextureAtlas");
     atlas.append_attribute("imagePath") = imageName.c_str();
 
-    Skyline skyline;
+    FreeSpace space;
     std::set<std::string> names;
     std::vector<std::pair<QImage, QPoint>> placed;
     for (const auto& picture : pictures) {
@@ -78,13 +101,13 @@ SpriteSheet packSpriteSheet(std::vector<Picture> pictures, const std::string& im
         auto twin = std::ranges::find(placed, picture.image, &std::pair<QImage, QPoint>::first);
         if (twin == placed.end()) {
             const QPoint corner =
-                skyline.place(picture.image.size() + 2 * QSize(PADDING, PADDING)) + QPoint(PADDING, PADDING);
+                space.take(picture.image.size() + 2 * QSize(PADDING, PADDING)) + QPoint(PADDING, PADDING);
             copyExtruded(sheet.image, picture.image, corner);
             twin = placed.emplace(placed.end(), picture.image, corner);
         }
         describe(atlas, picture, twin->second);
     }
-    sheet.image = sheet.image.copy(0, 0, SHEET_SIDE, skyline.height());
+    sheet.image = sheet.image.copy(0, 0, SHEET_SIDE, space.usedHeight());
     return sheet;
 }
 
