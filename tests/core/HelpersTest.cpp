@@ -65,8 +65,7 @@ public:
     std::string load(const std::string& location) {
         std::string reports;
         XMLLoadService loader(location);
-        owner.listen(
-            loader, LoadEvent::XML_LOAD_SUCCESS, [&](const Xml& root) { reports += root.text(); });
+        owner.listen(loader, LoadEvent::XML_LOAD_SUCCESS, [&](const Xml& root) { reports += root.text(); });
         owner.listen(loader, LoadEvent::XML_LOAD_ERROR, [&] { reports += "error"; });
         clock.advance(1s);
         return reports;

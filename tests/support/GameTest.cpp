@@ -60,8 +60,7 @@ void GameTest::expectException(std::string text) {
 }
 
 bool GameTest::hasLogged(std::string_view text) const {
-    return std::ranges::any_of(
-        logLines, [&](const std::string& line) { return contains(line, text); });
+    return std::ranges::any_of(logLines, [&](const std::string& line) { return contains(line, text); });
 }
 
 void GameTest::checkLine(const std::string& line) {

@@ -3,8 +3,6 @@
 #include "platform/EventScope.h"
 #include "platform/display/Region.h"
 
-#include <pugixml.hpp>
-
 namespace rummy::platform {
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
@@ -43,18 +41,9 @@ Size Texture::size() const {
     return {_region->plain.rect.width() / _region->density, _region->plain.rect.height() / _region->density};
 }
 
-TextureAtlas::TextureAtlas(const Bitmap& sheet, const pugi::xml_node& description) {
-    const pugi::xml_node root =
-        description.type() == pugi::node_document ? description.child("TextureAtlas") : description;
-    for (const pugi::xml_node& entry : root.children("SubTexture")) {
-        const auto number = [&entry](const char* name, double absent = 0) {
-            return entry.attribute(name).as_double(absent);
-        };
-        const std::string name = entry.attribute("name").value();
-        const Rect pixels{number("x"), number("y"), number("width"), number("height")};
-        if (Texture texture(sheet, name, pixels, number("scale", 1), number("slice")); texture)
-            _textures.emplace(name, std::move(texture));
-    }
+void TextureAtlas::add(const Texture& texture) {
+    if (texture)
+        _textures.emplace(texture.name(), texture);
 }
 
 Texture TextureAtlas::getTexture(std::string_view name) const {

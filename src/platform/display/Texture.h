@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace pugi {
-class xml_node;
-}
-
 namespace rummy::platform {
 
 struct Pixels;
@@ -57,8 +53,8 @@ private:
 /// The named regions of one sprite sheet.
 class TextureAtlas {
 public:
-    /// `description` is the `TextureAtlas` element, or its document.
-    TextureAtlas(const Bitmap& sheet, const pugi::xml_node& description);
+    /// An empty texture is passed over.
+    void add(const Texture& texture);
 
     bool has(std::string_view name) const { return _textures.contains(name); }
     /// A region that is missing is reported once, and draws nothing.

@@ -1,0 +1,107 @@
+#include "ui/alerts/WaitingOverlays.h"
+
+#include "core/GameProps.h"
+#include "core/Global.h"
+#include "model/events/AppUIEvent.h"
+#include "ui/alerts/Shade.h"
+
+namespace rummy::ui {
+
+using core::Global;
+
+namespace {
+
+constexpr platform::Size CANCEL{80, 33};
+constexpr double BAND_HEIGHT = 40;
+
+model::TextPropVO waitingStyle(std::string_view name, double size, Color color) {
+    model::TextPropVO style = QVSprite::getTextVO(layoutAt(fmt::format("UI.WaitingText.{}", name)));
+    style.fontSize = size;
+    style.fontColor = color;
+    return style;
+}
+
+} // namespace
+
+void WaitingOverlay::onAddedToStage() {
+    if (_shade)
+        return;
+    createView();
+    onOrientationChange();
+    setVisible(false);
+}
+
+void WaitingOverlay::createParts(double shadeAlpha, const TextPropVO& messageStyle) {
+    _shade = &addChildAt(makeOwned<Shade>(shadeAlpha), 0);
+    TextPropVO caption = waitingStyle("MsgText", 14, ThemeProps::BLACK_COLOR);
+    caption.text = "Cancel";
+    _cancel = &addChild(getFlTextRectButton(CANCEL.width, CANCEL.height, ThemeProps::JOIN_BUTTON_COLOR,
+                                            ThemeProps::JOIN_BUTTON_OVER_COLOR, caption));
+    listen(*_cancel, platform::TouchEvent::TAP, [this] { destroy(); });
+    _message = &addChild(getLabel(messageStyle));
+}
+
+void WaitingOverlay::onOrientationChange() {
+    _shade->coverCanvas();
+    _message->setWidth(Global::fullWidth());
+    _cancel->setPosition(Global::fullWidth() - CANCEL.width - 20, 10);
+}
+
+void WaitingOverlay::showMessage(const std::string& message, bool offersCancel) {
+    onOrientationChange();
+    _cancel->setVisible(false);
+    _message->setText(message);
+    setVisible(true);
+    // Never withdrawn, so that waits that follow each other closely cannot put Cancel off for ever.
+    if (offersCancel)
+        after(5s, [this] { _cancel->setVisible(true); });
+}
+
+void QVWaitingComp::createView() {
+    TextPropVO style = waitingStyle("MsgText", 25, ThemeProps::WHITE_COLOR);
+    style.height = 130;
+    createParts(0.6, style);
+}
+
+void QVWaitingComp::destroy() {
+    setVisible(false);
+    dispatch(model::AppUIEvent::WAITING_CLOSED);
+}
+
+void QVWaitingComp::onOrientationChange() {
+    WaitingOverlay::onOrientationChange();
+    _message->setY((Global::fullHeight() - _message->height()) / 2 - core::GameProps::TOPBAR_HEIGHT);
+}
+
+void QVMessageWaitingComp::createView() {
+    _band = &addChild(getFLRectSprite(1, BAND_HEIGHT, ThemeProps::WHITE_COLOR));
+    // Any paler, and black text could not be read over a dark table.
+    _band->setAlpha(0.8);
+    createParts(0, waitingStyle("SocketMsgText", 15, ThemeProps::BLACK_COLOR));
+    showBand(false);
+}
+
+void QVMessageWaitingComp::showWaitingScreen(const std::string& message, bool hideCancel) {
+    showMessage(message, !hideCancel);
+    _bandDelay = after(1s, [this] { showBand(true); });
+}
+
+void QVMessageWaitingComp::destroy() {
+    _bandDelay.cancel();
+    showBand(false);
+    setVisible(false);
+}
+
+void QVMessageWaitingComp::onOrientationChange() {
+    WaitingOverlay::onOrientationChange();
+    _band->setWidth(Global::fullWidth());
+    _band->setY((Global::fullHeight() - BAND_HEIGHT) / 2);
+    _message->setY(_band->y());
+}
+
+void QVMessageWaitingComp::showBand(bool visible) {
+    _band->setVisible(visible);
+    _message->setVisible(visible);
+}
+
+} // namespace rummy::ui

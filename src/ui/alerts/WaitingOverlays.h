@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/QVSprite.h"
+
+namespace rummy::ui {
+
+class Shade;
+
+/// Keeps the player from touching the screen while a server is awaited, and after a while offers to cancel.
+/// It builds itself, hidden, when it is first displayed.
+class WaitingOverlay : public QVSprite {
+public:
+    /// Closes the overlay.
+    virtual void destroy() = 0;
+    /// Lays it out for the current canvas.
+    virtual void onOrientationChange();
+
+protected:
+    virtual void createView() = 0;
+    void createParts(double shadeAlpha, const TextPropVO& messageStyle);
+    void showMessage(const std::string& message, bool offersCancel);
+
+    Shade* _shade = nullptr;
+    Label* _message = nullptr;
+
+private:
+    void onAddedToStage() final;
+
+    Button* _cancel = nullptr;
+};
+
+/// Dims the canvas under a large message while a table is being opened.
+class QVWaitingComp : public WaitingOverlay {
+public:
+    void showWaitingScreen(const std::string& message) { showMessage(message, true); }
+    /// Raises `AppUIEvent::WAITING_CLOSED`, which merely hiding the overlay does not.
+    void destroy() override;
+    void onOrientationChange() override;
+
+private:
+    void createView() override;
+};
+
+/// Only blocks touches at first, and shows its message on a band if the wait lasts a second.
+class QVMessageWaitingComp : public WaitingOverlay {
+public:
+    void showWaitingScreen(const std::string& message, bool hideCancel = false);
+    void destroy() override;
+    void onOrientationChange() override;
+
+private:
+    void createView() override;
+    void showBand(bool visible);
+
+    Sprite* _band = nullptr;
+    platform::Slot _bandDelay;
+};
+
+} // namespace rummy::ui

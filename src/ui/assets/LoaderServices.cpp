@@ -1,0 +1,74 @@
+#include "ui/assets/LoaderServices.h"
+
+#include "core/Loading.h"
+#include "platform/device/Sounds.h"
+
+#include <sodium/utils.h>
+
+namespace rummy::ui {
+
+using core::LoadEvent;
+
+namespace {
+
+/// Empty for a text that is not Base64.
+std::string fromBase64(const std::string& text) {
+    std::string bytes(text.size(), '\0');
+    std::size_t length = 0;
+    const int status =
+        sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
+                          text.size(), " \t\r\n", &length, nullptr, sodium_base64_VARIANT_ORIGINAL);
+    bytes.resize(status == 0 ? length : 0);
+    return bytes;
+}
+
+} // namespace
+
+TextureLoaderService::TextureLoaderService(const std::string& location) {
+    core::loadLocation(*this, location, [this](const platform::FileContent& content) {
+        if (!content.error)
+            _bitmap = platform::Bitmap::decode(content.bytes);
+        dispatch(_bitmap ? LoadEvent::ASSET_LOAD_COMPLETE : LoadEvent::ASSET_LOAD_ERROR);
+    });
+}
+
+SpriteSheetLoaderService::SpriteSheetLoaderService(const std::string& baseName)
+    : _picture(baseName + ".png") {
+    listen(_picture, LoadEvent::ASSET_LOAD_COMPLETE,
+           [this, baseName] { loadDescription(baseName + ".xml"); });
+    listen(_picture, LoadEvent::ASSET_LOAD_ERROR, [this] { dispatch(LoadEvent::SPRITESHEET_LOAD_ERROR); });
+}
+
+void SpriteSheetLoaderService::loadDescription(const std::string& location) {
+    _description = platform::makeOwned<core::XMLLoadService>(location);
+    listen(*_description, LoadEvent::XML_LOAD_ERROR, [this] { dispatch(LoadEvent::SPRITESHEET_LOAD_ERROR); });
+    listen(*_description, LoadEvent::XML_LOAD_SUCCESS, [this](const core::Xml& xml) {
+        _xml = xml;
+        dispatch(LoadEvent::SPRITESHEET_LOAD_COMPLETE);
+    });
+}
+
+void AssetLoaderService::loadAsset(std::deque<std::string> locations) {
+    _waiting = std::move(locations);
+    loadNext();
+}
+
+void AssetLoaderService::loadNext() {
+    _library.reset();
+    if (_waiting.empty())
+        return dispatch(LoadEvent::ASSET_LOAD_COMPLETE);
+
+    _library = platform::makeOwned<core::XMLLoadService>(_waiting.front());
+    _waiting.pop_front();
+    listen(*_library, LoadEvent::XML_LOAD_SUCCESS, [this](const core::Xml& library) {
+        for (const core::Xml& sound : library.children("Sound"))
+            platform::Sounds::current().add(sound.attribute("name"), fromBase64(sound.text()));
+        loadNext();
+    });
+    listen(*_library, LoadEvent::XML_LOAD_ERROR, [this] {
+        dispatch(LoadEvent::ASSET_LOAD_ERROR);
+        loadNext();
+    });
+}
+
+} // namespace rummy::ui
