@@ -1,5 +1,6 @@
 #include "support/FakeNetwork.h"
 
+#include "core/Text.h"
 #include "platform/net/Transfer.h"
 
 #include <nlohmann/json.hpp>
@@ -29,12 +30,6 @@ private:
     std::shared_ptr<FakeConnection> _server;
 };
 
-std::string percentDecode(std::string text) {
-    for (auto at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1))
-        text.replace(at, 3, 1, static_cast<char>(std::stoi(text.substr(at + 1, 2), nullptr, 16)));
-    return text;
-}
-
 auto addressContains(const std::string& urlPart) {
     return [urlPart](const SeenRequest& request) { return request.url.find(urlPart) != std::string::npos; };
 }
@@ -63,7 +58,7 @@ std::map<std::string, std::string> SeenRequest::form() const {
     for (const auto piece : std::views::split(body, '&')) {
         const std::string pair(piece.begin(), piece.end());
         const std::size_t equals = pair.find('=');
-        variables[percentDecode(pair.substr(0, equals))] = percentDecode(pair.substr(equals + 1));
+        variables[core::percentDecode(pair.substr(0, equals))] = core::percentDecode(pair.substr(equals + 1));
     }
     return variables;
 }

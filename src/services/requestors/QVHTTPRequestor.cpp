@@ -1,0 +1,59 @@
+#include "services/requestors/QVHTTPRequestor.h"
+
+#include "core/Json.h"
+#include "core/Lib.h"
+#include "core/Log.h"
+#include "core/Numbers.h"
+#include "model/events/AppServerEvent.h"
+#include "platform/net/Network.h"
+
+#include <fmt/format.h>
+
+namespace rummy::services {
+
+using core::Json;
+using core::Lib;
+using core::Log;
+using model::AppServerEvent;
+
+namespace {
+
+void logRegistration(platform::Form form) {
+    std::erase_if(form, [](const auto& variable) { return variable.first == "password"; });
+    Log::LogMessage(fmt::format("Register Request :{} sent at ms:{}", platform::encodeForm(form),
+                                core::numberText(Lib::getTimer())));
+}
+
+} // namespace
+
+void QVHTTPRequestor::requestServerData(const std::string& url, platform::Form form,
+                                        const std::string& messageName) {
+    form.emplace_back("nocache", core::numberText(Lib::getTimeStamp()));
+    platform::HttpRequest request = platform::HttpRequest::postForm(url, form);
+    request.headers.emplace_back("pragma", "no-cache");
+    platform::Network::current().send(*this, std::move(request), [this, messageName](const auto& response) {
+        onResponse(response, messageName);
+    });
+    if (messageName == REGISTRATION)
+        logRegistration(std::move(form));
+}
+
+void QVHTTPRequestor::onResponse(const platform::HttpResponse& response, const std::string& messageName) {
+    if (response.failure)
+        return dispatch(AppServerEvent::HANDLE_HTTP_ERROR, messageName == LOGIN);
+
+    const std::string body = platform::repairUtf8(response.body);
+    Json record = messageName == PLAYERS ? Lib::getVarsObject(body) : core::parseJson(body).value_or(Json());
+    if (messageName == REGISTRATION) {
+        Log::LogMessage("Registration Response recieved at ms:" + core::numberText(Lib::getTimer()));
+        // A record without an error means success, so an error page must not become an empty one.
+        if (!record.is_object())
+            return dispatch(AppServerEvent::HANDLE_HTTP_ERROR, false);
+    }
+    if (!record.is_object())
+        record = Json::object();
+    record["messageName"] = messageName;
+    dispatch(AppServerEvent::HANDLE_HTTP_RESPONSE, record);
+}
+
+} // namespace rummy::services
