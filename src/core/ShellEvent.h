@@ -26,6 +26,7 @@ struct ShellEvent {
     static constexpr Event<> NAVIGATE_TO_PREMIUM_APK_PATH{"navigateToPremiumAPKPath"};
     static constexpr Event<> CHECK_FOR_UPDATE_XML{"checkForUpdateXML"};
     static constexpr Event<PushTag> BELLWING_TAGS_DATA{"AppGameEventBellwingTagsData"};
+    static constexpr Event<> NET_CONNECTION_ISSUE{"netConnectionIssue"};
 
     // From the launcher, once it has stored newer game files.
     static constexpr Event<> SHOW_EXIT_APP_ALERT{"showExitAppAlert"};

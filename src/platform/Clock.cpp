@@ -99,11 +99,16 @@ void Clock::runNext() {
 
 void ManualClock::advance(Seconds span) {
     const Instant end = _now + bounded(span);
-    for (auto due = nextDue(); due && *due <= end; due = nextDue()) {
+    for (auto due = nextDue(); due && *due <= end; due = nextDue())
+        step();
+    _now = std::max(_now, end);
+}
+
+void ManualClock::step() {
+    if (const auto due = nextDue()) {
         _now = std::max(_now, *due);
         runNext();
     }
-    _now = std::max(_now, end);
 }
 
 std::chrono::milliseconds ManualClock::sinceEpoch() const {

@@ -58,6 +58,8 @@ class ManualClock : public Clock {
 public:
     /// Runs, in order and each at its own time, everything that falls due. Without a span: what is due now.
     void advance(Seconds span = {});
+    /// Runs only the next timer, moving on to its time.
+    void step();
 
     std::chrono::milliseconds sinceEpoch() const override;
     void setSinceEpoch(std::chrono::milliseconds time);

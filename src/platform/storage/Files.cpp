@@ -17,6 +17,14 @@ FileContent readFile(const fs::path& file) {
     return {bytes.toStdString(), std::nullopt};
 }
 
+std::string readFileEnd(const std::filesystem::path& file, std::size_t count) {
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly) ||
+        !source.seek(std::max<qint64>(source.size() - static_cast<qint64>(count), 0)))
+        return {};
+    return source.readAll().toStdString();
+}
+
 FileError writeFile(const fs::path& file, std::string_view bytes) {
     AtomicFile output(file);
     output.append(bytes);

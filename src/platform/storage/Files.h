@@ -20,6 +20,8 @@ struct FileContent {
 };
 
 FileContent readFile(const std::filesystem::path& file);
+/// At most the last `count` bytes; empty for a file that cannot be read.
+std::string readFileEnd(const std::filesystem::path& file, std::size_t count);
 
 /// Replaces the file in one step, making its folder first: a reader finds the old content or the new, never a
 /// part.

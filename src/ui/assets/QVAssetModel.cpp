@@ -1,5 +1,6 @@
 #include "ui/assets/QVAssetModel.h"
 
+#include "core/Atlas.h"
 #include "model/QVAppModel.h"
 #include "platform/display/TextFormat.h"
 #include "ui/EmbeddedData.h"
@@ -12,13 +13,7 @@ platform::TextureAtlas atlas;
 } // namespace
 
 void QVAssetModel::storeSpriteSheet(const platform::Bitmap& newAppUISprite, const core::Xml& newAppUIXML) {
-    atlas = {};
-    for (const core::Xml& region : newAppUIXML.children("SubTexture")) {
-        const platform::Rect pixels{region.number("x"), region.number("y"), region.number("width"),
-                                    region.number("height")};
-        atlas.add({newAppUISprite, region.attribute("name"), pixels, region.number("scale", 1),
-                   region.number("slice")});
-    }
+    atlas = core::cutAtlas(newAppUISprite, newAppUIXML);
 }
 
 const platform::TextureAtlas& QVAssetModel::getNewAppUITextureAtlas() {

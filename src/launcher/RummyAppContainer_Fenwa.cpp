@@ -1,0 +1,201 @@
+#include "launcher/RummyAppContainer_Fenwa.h"
+
+#include "core/Deployment.h"
+#include "launcher/WrapperLog.h"
+#include "platform/device/CodeModule.h"
+#include "platform/device/Device.h"
+#include "platform/device/PushService.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/Storage.h"
+
+namespace rummy::launcher {
+
+using core::LoadEvent;
+using core::ShellEvent;
+using platform::Device;
+using platform::PushService;
+using platform::Storage;
+using State = UpdateMovie::State;
+
+core::ModuleEntry* RummyAppContainer_Fenwa::loadModuleCode(std::string_view code) {
+    return reinterpret_cast<core::ModuleEntry*>(platform::loadCode(code, RUMMY_MODULE_ENTRY));
+}
+
+RummyAppContainer_Fenwa::RummyAppContainer_Fenwa(ShellState build, bool isSkinChosen, CodeLoader loadCode)
+    : _state(std::move(build)), _isSkinChosen(isSkinChosen), _loadCode(std::move(loadCode)) {
+    _state.gameVersion = _state.appVersion;
+    _state.apkPath = core::Deployment::current().downloadLink;
+}
+
+bool RummyAppContainer_Fenwa::isSkin(const std::string& name) {
+    const auto folder = platform::pathInside(Storage::current().appDirectory(), name);
+    return folder && name.find('/') == std::string::npos && platform::pathExists(*folder / "version.xml");
+}
+
+void RummyAppContainer_Fenwa::onAddedToStage() {
+    Device::current().keepAwake();
+    listen(*stage(), ShellEvent::REMOVE_UPDATER_MOVIE, [this] { removeUpdaterMovie(); });
+    listen(*stage(), ShellEvent::NAVIGATE_TO_PREMIUM_APK_PATH, [this] { navigatePremiumAPKPath(); });
+    listen(*stage(), ShellEvent::BELLWING_TAGS_DATA, setBellwingTags);
+
+    storeAndFindSkinName();
+    if (_state.isIos())
+        loadGameModule();
+    else
+        checkForUpdate();
+    addPushNotificationService();
+}
+
+void RummyAppContainer_Fenwa::storeAndFindSkinName() {
+    const auto file = Storage::current().storageDirectory() / "skinName.xml";
+    if (_isSkinChosen || !platform::pathExists(file)) {
+        if (platform::writeFile(file, "<data><SkinName>" + core::Xml::escape(_state.skinName) +
+                                          "</SkinName></data>"))
+            log("Exception at storeAndFindSkinName in RummyAppConatiner");
+        return;
+    }
+    const auto keepBuildSkin = [this] {
+        WrapperLog::LogMessage("skin name not found", _state.appVersion, _state.skinName);
+    };
+    _skinReader = platform::makeOwned<core::XMLLoadService>(file.string());
+    listen(*_skinReader, LoadEvent::XML_LOAD_ERROR, keepBuildSkin);
+    listen(*_skinReader, LoadEvent::XML_LOAD_SUCCESS, [this, keepBuildSkin](const core::Xml& root) {
+        if (const std::string name = root.child("SkinName").text(); isSkin(name))
+            _state.skinName = name;
+        else
+            keepBuildSkin();
+    });
+}
+
+void RummyAppContainer_Fenwa::checkForUpdate() {
+    WrapperLog::LogMessage("Update started", _state.appVersion, _state.skinName);
+    showUpdaterMovie(State::Checking);
+
+    _updater = platform::makeOwned<NativeUpdater>(_state);
+    listen(*_updater, LoadEvent::APPLICATION_ASSET_UPGRADE_START,
+           [this] { showUpdaterMovie(State::Downloading); });
+    listen(*_updater, LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE, [this] { onAppAssetUpdateComplete(); });
+    listen(*_updater, LoadEvent::APPLICATION_UPDATE_AVAILABLE, [this](core::AppUpdate update) {
+        showUpdaterMovie(update == core::AppUpdate::Mandatory ? State::MandatoryUpdate
+                                                              : State::OptionalUpdate);
+    });
+    listen(*_updater, LoadEvent::INSTALLATION_FAIL, [this] { installationFail(); });
+    listen(*_updater, LoadEvent::NETWORK_ERROR_INITIAL_STAGE,
+           [this] { showUpdaterMovie(State::NetworkError); });
+    listen(*_updater, LoadEvent::RESTART_APPLICATION, [this] {
+        if (_module)
+            stage()->dispatch(ShellEvent::SHOW_EXIT_APP_ALERT);
+    });
+    _updater->updateApplication();
+}
+
+void RummyAppContainer_Fenwa::onAppAssetUpdateComplete() {
+    if (_module)
+        removeUpdaterMovie();
+    else
+        loadGameModule();
+}
+
+void RummyAppContainer_Fenwa::installationFail() {
+    log("RummyAppContainer installationFail ==");
+    showUpdaterMovie(State::InstallationFailure);
+}
+
+void RummyAppContainer_Fenwa::loadGameModule() {
+    showUpdaterMovie(State::Loading);
+    const auto& storage = Storage::current();
+    const auto file = (_state.isIos() ? storage.appDirectory() : storage.storageDirectory()) / MODULE_FILE;
+    log("Loading the game module " + file.string());
+    Storage::read(*this, file, [this](const platform::FileContent& content) {
+        try {
+            if (content.error)
+                throw std::runtime_error(*content.error);
+            onRummyAppLoaded(content.bytes);
+        } catch (const std::exception& error) {
+            WrapperLog::LogMessage(
+                fmt::format("Exception !!! RummyAppContainer at loadGameModule =={}", error.what()));
+            // Otherwise a damaged module would stop every later start too.
+            if (_updater)
+                _updater->forgetInstallation();
+            installationFail();
+        }
+    });
+}
+
+void RummyAppContainer_Fenwa::onRummyAppLoaded(std::string_view file) {
+    const auto verified = verifyModule(file, _state.moduleKey);
+    if (!verified)
+        throw std::runtime_error("the module's signature is wrong");
+    core::ModuleEntry* const entry = _loadCode(verified->code);
+
+    const core::StartParameters start{_state.gameVersion, _state.skinName, _state.deviceOS, _state.appType};
+    log(fmt::format("Loaded {} bytes; starting with {}, {}, {}, {}", file.size(), start.gameVersion,
+                    start.skin, start.deviceOS, start.appType));
+    _module = &addChildAt(entry(start), 0);
+    if (_updater) {
+        listen(*stage(), ShellEvent::CHECK_FOR_UPDATE_XML, [this] { _updater->createUpdateXML(); });
+        listen(*stage(), ShellEvent::NET_CONNECTION_ISSUE, [this] { showUpdaterMovie(State::NetworkError); });
+    }
+}
+
+void RummyAppContainer_Fenwa::showUpdaterMovie(State state) {
+    if (_updateMovie)
+        return _updateMovie->setState(state);
+
+    _updateMovie = add<UpdateMovie>(platform::Size{stage()->screenWidth(), stage()->screenHeight()}, state);
+    listen(*_updateMovie, UpdateMovie::GO_TO_STORE, [this] {
+        navigatePremiumAPKPath();
+        Device::current().exit();
+    });
+    listen(*_updateMovie, UpdateMovie::UPDATE_LATER, [this] {
+        showUpdaterMovie(State::Checking);
+        _updater->resumeAssetUpdate();
+    });
+    listen(*_updateMovie, UpdateMovie::NETWORK_ERROR_RESUME, [this] {
+        showUpdaterMovie(State::Checking);
+        _updater->updateApplication();
+    });
+    listen(*_updateMovie, UpdateMovie::EXIT_APP, [] { Device::current().exit(); });
+}
+
+void RummyAppContainer_Fenwa::removeUpdaterMovie() {
+    if (_updateMovie)
+        removeChild(*_updateMovie);
+}
+
+void RummyAppContainer_Fenwa::navigatePremiumAPKPath() {
+    if (!Device::current().openInBrowser(_state.apkPath))
+        log("The download link cannot be opened");
+}
+
+void RummyAppContainer_Fenwa::addPushNotificationService() {
+    PushService& push = PushService::current();
+    if (!push.isSupported())
+        return log("Bellwing schedule notification not supported ");
+
+    // The token lets anyone send to this device, so it stays out of the log.
+    listen(push, PushService::TOKEN_GRANTED, [this] { log("TOKEN received: "); });
+    listen(push, PushService::REGISTRATION_FAILED,
+           [this](const std::string& error) { log("TOKEN error: " + error + " "); });
+    listen(push, PushService::PUSH_RECEIVED,
+           [this](const std::string& json) { log("Push Received: " + json + " "); });
+    push.registerForPushes();
+    log(push.token() ? "Registered for pushes: " : "Push TOKEN: not registered");
+    log("Bellwing HWID: " + push.deviceId() + " ");
+}
+
+void RummyAppContainer_Fenwa::setBellwingTags(const core::PushTag& tag) {
+    PushService& push = PushService::current();
+    if (!push.isSupported())
+        return;
+    if (const auto* text = std::get_if<std::string>(&tag.tagVal))
+        push.setTextTag(tag.tagName, *text);
+    else
+        push.setIntTag(tag.tagName, std::get<int>(tag.tagVal));
+}
+
+void RummyAppContainer_Fenwa::log(std::string_view text) const {
+    WrapperLog::LogMessage(text, _state.gameVersion, _state.skinName);
+}
+
+} // namespace rummy::launcher

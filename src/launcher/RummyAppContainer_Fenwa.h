@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/GameModule.h"
+#include "core/ShellEvent.h"
+#include "core/XMLLoadService.h"
+#include "launcher/NativeUpdater.h"
+#include "launcher/UpdateMovie.h"
+
+namespace rummy::launcher {
+
+/// The installed app's root. It keeps the game files up to date behind the update screen, verifies and starts
+/// the game module, and looks after push notifications.
+class RummyAppContainer_Fenwa : public platform::Sprite {
+public:
+    /// Turns verified code into the module's entry.
+    using CodeLoader = std::function<core::ModuleEntry*(std::string_view code)>;
+    static core::ModuleEntry* loadModuleCode(std::string_view code);
+
+    /// With `isSkinChosen`, the skin given replaces the one in the skin file.
+    explicit RummyAppContainer_Fenwa(ShellState build, bool isSkinChosen = false,
+                                     CodeLoader loadCode = loadModuleCode);
+
+    /// Whether the package has a skin of that name.
+    static bool isSkin(const std::string& name);
+
+private:
+    void onAddedToStage() override;
+    void storeAndFindSkinName();
+    void checkForUpdate();
+    void onAppAssetUpdateComplete();
+    void installationFail();
+
+    void loadGameModule();
+    void onRummyAppLoaded(std::string_view file);
+
+    void showUpdaterMovie(UpdateMovie::State state);
+    void removeUpdaterMovie();
+    void navigatePremiumAPKPath();
+
+    void addPushNotificationService();
+    static void setBellwingTags(const core::PushTag& tag);
+    void log(std::string_view text) const;
+
+    ShellState _state;
+    bool _isSkinChosen;
+    CodeLoader _loadCode;
+    platform::Owned<core::XMLLoadService> _skinReader;
+    platform::Owned<NativeUpdater> _updater;
+    platform::Ref<UpdateMovie> _updateMovie;
+    Sprite* _module = nullptr;
+};
+
+} // namespace rummy::launcher

@@ -1,0 +1,66 @@
+#include "launcher/UpdateList.h"
+
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "core/Xml.h"
+#include "platform/storage/Files.h"
+
+namespace rummy::launcher {
+namespace {
+
+std::optional<std::vector<double>> partsOf(std::string_view version) {
+    std::vector<double> parts;
+    for (const std::string& part : core::split(version, '.')) {
+        parts.push_back(part.empty() ? 0 : core::parseNumber(part));
+        if (std::isnan(parts.back()))
+            return std::nullopt;
+    }
+    return parts;
+}
+
+} // namespace
+
+bool isHigherVersion(std::string_view version, std::string_view other) {
+    auto parts = partsOf(version);
+    auto otherParts = partsOf(other);
+    if (!parts || !otherParts)
+        return false;
+    const std::size_t count = std::max(parts->size(), otherParts->size());
+    parts->resize(count);
+    otherParts->resize(count);
+    return *parts > *otherParts;
+}
+
+std::string GameFile::fileName() const {
+    return address.substr(address.rfind('/') + 1);
+}
+
+std::optional<std::filesystem::path> GameFile::pathIn(const std::filesystem::path& directory) const {
+    if (fileName().empty())
+        return std::nullopt;
+    return platform::pathInside(directory, folder.empty() ? fileName() : folder + "/" + fileName());
+}
+
+std::optional<UpdateList> UpdateList::parse(std::string text) {
+    const core::Xml root = core::Xml::parse(text);
+    if (root.name() != "data")
+        return std::nullopt;
+
+    UpdateList list{.text = std::move(text),
+                    .apkPath = std::string(core::trim(root.child("apkPath").text()))};
+    if (const core::Xml version = root.child("Version")) {
+        list.appVersion = version.attribute("id");
+        list.isMandatory = version.flag("isMandatory");
+    }
+    for (const core::Xml& file : root.child("AppFiles").children("file"))
+        list.files.push_back(
+            {std::string(core::trim(file.text())), file.attribute("path"), file.attribute("version")});
+    return list;
+}
+
+bool UpdateList::getIsNewerVersion(const GameFile& candidate) const {
+    const auto known = std::ranges::find(files, candidate.address, &GameFile::address);
+    return known != files.end() && isHigherVersion(candidate.version, known->version);
+}
+
+} // namespace rummy::launcher

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rummy::launcher {
+
+/// Compares the dotted parts as numbers, left to right; a missing part counts 0. A version with a part that
+/// is no number is neither higher nor lower than any other.
+bool isHigherVersion(std::string_view version, std::string_view other);
+
+/// One of the game's files, which is known by its address.
+struct GameFile {
+    std::string address;
+    std::string folder;
+    std::string version;
+
+    std::string fileName() const;
+    /// Where it lies below a directory; none when the list would lead outside.
+    std::optional<std::filesystem::path> pathIn(const std::filesystem::path& directory) const;
+};
+
+/// The newest app version and the game files that go with it.
+struct UpdateList {
+    /// None for a text that is not well-formed, or not such a list.
+    static std::optional<UpdateList> parse(std::string text);
+
+    /// The first file's version, which stands for the game's.
+    std::string gameVersion() const { return files.empty() ? "" : files.front().version; }
+    /// Whether this list holds the same address in a lower version. An address that is new is not newer.
+    bool getIsNewerVersion(const GameFile& candidate) const;
+
+    /// The document as it came.
+    std::string text;
+    /// None without a `Version` element.
+    std::optional<std::string> appVersion;
+    bool isMandatory = false;
+    std::string apkPath;
+    std::vector<GameFile> files;
+};
+
+} // namespace rummy::launcher
