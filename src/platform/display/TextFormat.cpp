@@ -51,7 +51,9 @@ void registerFont(const std::string& name, std::string_view bytes) {
         QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
     if (families.isEmpty())
         throw std::runtime_error("cannot read the font " + name);
-    typefaces[name] = {families.first(), static_cast<QFont::Weight>(QRawFont(data, 12).weight())};
+    // Several weights share a family, and only the style's name tells which this file is.
+    const int weight = QFontDatabase::weight(families.first(), QRawFont(data, 12).styleName());
+    typefaces[name] = {families.first(), weight > 0 ? static_cast<QFont::Weight>(weight) : QFont::Normal};
 }
 
 } // namespace rummy::platform
