@@ -1,0 +1,143 @@
+#include "table/controller/store/SeatKeeper.h"
+
+#include "core/Global.h"
+#include "core/Numbers.h"
+#include "model/QVAppModel.h"
+#include "table/TableContext.h"
+#include "table/controller/store/WireValues.h"
+
+#include <algorithm>
+
+namespace rummy::table {
+
+using namespace core;
+using model::QVAppModel;
+using model::SeatDetailVO;
+using rules::RummyEnums;
+
+namespace {
+
+int clientSeatOf(int position, bool isTwoSeatTable) {
+    return isTwoSeatTable && position == 1 ? model::OPPOSITE_CLIENT_SEAT : position;
+}
+
+} // namespace
+
+std::vector<std::string> SeatKeeper::storeSeats(const Json& entries) {
+    auto& info = _game.gameInfoVO;
+    info.playersInGame = 0;
+    info.isPlayerActive = false;
+    info.isPlayerReserved = false;
+
+    auto& seats = _game.seatsVO.seats;
+    seats.resize(std::min(std::max(seats.size(), entries.size()), seatLimit()));
+    std::vector<std::string> players;
+    for (std::size_t position = 0; position < std::min(entries.size(), seats.size()); ++position) {
+        auto& seat = seats[position];
+        seat.reset();
+        if (const Json& entry = element(entries, position); entry.is_object()) {
+            seat = readSeat(entry, static_cast<int>(position));
+            countPlayer(*seat);
+            players.push_back(seat->id);
+        }
+    }
+
+    if (!info.isPlayerActive)
+        correctDealerPosition();
+    else if (mayTurnSeats())
+        reArrangeSeats();
+    return checkUserLeft(std::move(players));
+}
+
+void SeatKeeper::storeStateData(const Json& data) {
+    _game.stateVO = {.state = textAt(data, "state"),
+                     .extended = flagAt(data, "extended"),
+                     .startTime = numberAt(data, "start_time"),
+                     .remainingTime = numberAt(data, "remaining_time")};
+    if (!_game.stateVO.isBeforeStart())
+        return;
+    _game.gameIdVO.gameId = "0";
+    if (_game.tableConfigVO.isPointsTable())
+        reArrangeSeats();
+}
+
+void SeatKeeper::storeDealerData(const Json& data) {
+    _dealerPosition = intAt(data, "seat_id");
+    correctDealerPosition();
+    _game.dealerVO.cutSeatId = _game.dealerVO.seatId;
+    _game.dealerVO.cutPlayerId = textAt(data, "cut_player_id");
+}
+
+std::size_t SeatKeeper::seatLimit() const {
+    const int seatCount = _game.tableConfigVO.maximumNumberOfPlayers;
+    const int limit =
+        seatCount > 0 ? std::min(seatCount, model::CLIENT_SEAT_COUNT) : model::CLIENT_SEAT_COUNT;
+    return static_cast<std::size_t>(limit);
+}
+
+SeatDetailVO SeatKeeper::readSeat(const Json& entry, int serverSeat) {
+    const Json& details = member(entry, "details");
+    SeatDetailVO seat{.id = textAt(entry, "id"),
+                      .state = textAt(entry, "state"),
+                      .serverSeatNumber = serverSeat,
+                      .clientSeatNumber =
+                          clientSeatOf(serverSeat, _game.tableConfigVO.maximumNumberOfPlayers == 2),
+                      .lockedAmount = amountAt(entry, "locked_amount"),
+                      .accountId = textAt(details, "account_id"),
+                      .gender = textAt(details, "gender"),
+                      .locale = textAt(details, "locale"),
+                      .currency = textAt(details, "currency"),
+                      .autoPlay = flagAt(entry, "auto_play"),
+                      .chatEnabled = flagAt(details, "chat_enabled"),
+                      .leaveAfterRound = flagAt(entry, "leave_after_round")};
+    if (seat.gender.empty())
+        seat.gender = "male";
+    auto& avatar = _game.gameInfoVO.avatarInfo[seat.id];
+    if (avatar.empty())
+        avatar = QVAppModel::getInstance().getAvatarImage(seat.gender);
+    seat.avatar = avatar;
+    return seat;
+}
+
+void SeatKeeper::countPlayer(const SeatDetailVO& seat) {
+    auto& info = _game.gameInfoVO;
+    const bool isReserved = seat.state == RummyEnums::PLAYERSTATE_RESERVED;
+    info.isPlayerReserved |= isReserved;
+    if (isReserved || seat.state == RummyEnums::PLAYERSTATE_SPECTATING)
+        return;
+    ++info.playersInGame;
+    if (isOwn(seat.id)) {
+        Global::userID = parseInt(seat.accountId);
+        info.isPlayerActive = true;
+        info.playerState = seat.state;
+    }
+}
+
+bool SeatKeeper::mayTurnSeats() const {
+    const bool sitsOutGame = _game.tableConfigVO.isPointsTable() &&
+                             _game.gameInfoVO.playerState == RummyEnums::PLAYERSTATE_WAITING;
+    return _game.stateVO.state != RummyEnums::STATE_TOSS && !sitsOutGame;
+}
+
+void SeatKeeper::reArrangeSeats() {
+    auto& seats = _game.seatsVO.seats;
+    std::ranges::rotate(
+        seats, std::ranges::find_if(seats, [](const auto& seat) { return seat && isOwn(seat->id); }));
+    for (std::size_t position = 0; position < seats.size(); ++position)
+        if (seats[position])
+            seats[position]->clientSeatNumber = clientSeatOf(static_cast<int>(position), seats.size() == 2);
+    correctDealerPosition();
+}
+
+void SeatKeeper::correctDealerPosition() {
+    _game.dealerVO.seatId = QVAppModel::getInstance().getClientSeatID(_dealerPosition, _game.seatsVO);
+}
+
+std::vector<std::string> SeatKeeper::checkUserLeft(std::vector<std::string> players) {
+    auto left = std::exchange(_round.allPlayers, std::move(players));
+    for (const auto& player : _round.allPlayers)
+        std::erase(left, player);
+    return left;
+}
+
+} // namespace rummy::table
