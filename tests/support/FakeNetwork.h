@@ -42,6 +42,8 @@ public:
               std::string reason = "Connection reset");
     /// False once either end has closed it.
     bool isOpen() const { return _client && !_hasEnded; }
+    /// Null once the client has let go.
+    platform::TlsSocket* client() const { return _client.get(); }
 
     const std::string host;
     const std::uint16_t port;

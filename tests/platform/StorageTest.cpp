@@ -1,0 +1,75 @@
+#include "platform/device/Wave.h"
+#include "support/PlatformTest.h"
+
+namespace rummy::test {
+namespace {
+
+using namespace platform;
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+using StorageTest = PlatformTest;
+
+std::ptrdiff_t entriesIn(const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+}
+
+TEST(PathInside, RefusesWhatLeavesTheFolder) {
+    for (const std::string& path : {""s, "."s, ".."s, "../x"s, "a/../../x"s, "a/.."s, "/etc/x"s, "a\0b"s, "../root/x"s})
+        EXPECT_EQ(pathInside("/root", path), std::nullopt) << path;
+    EXPECT_EQ(pathInside("/root", "fenwa//tables.json"), "/root/fenwa/tables.json");
+    EXPECT_EQ(pathInside("/root", "a/../..b"), "/root/..b");
+}
+
+TEST_F(StorageTest, AnUnfinishedWriteLeavesTheOldFileAndNoLitter) {
+    const fs::path file = storage.storageDirectory() / "new/folder/file";
+    ASSERT_EQ(writeFile(file, "old"), std::nullopt);
+    {
+        AtomicFile unfinished(file);
+        unfinished.append("new");
+        EXPECT_EQ(readFile(file).bytes, "old");
+    }
+    EXPECT_EQ(readFile(file).bytes, "old");
+    EXPECT_EQ(entriesIn(file.parent_path()), 1);
+    EXPECT_TRUE(writeFile(file / "below a file", "x"));
+}
+
+TEST_F(StorageTest, CopiesCompleteLaterAndOnlyForALivingOwner) {
+    const fs::path source = temporary.path() / "source";
+    const fs::path target = storage.storageDirectory() / "target";
+    ASSERT_EQ(writeFile(source, "a\0b"s), std::nullopt);
+    EXPECT_GT(storage.freeSpace(), 0U);
+
+    std::vector<bool> failed;
+    const auto note = [&](const FileError& error) { failed.push_back(error.has_value()); };
+    Storage::copy(owner, source, target, note);
+    Storage::copy(owner, temporary.path() / "missing", target, note);
+    Storage::copy(*makeOwned<Object>(), source, target, note);
+    EXPECT_TRUE(failed.empty());
+    clock.advance();
+    EXPECT_EQ(failed, (std::vector{false, true}));
+    EXPECT_EQ(readFile(target).bytes, "a\0b"s);
+}
+
+TEST_F(StorageTest, AStoreKeepsAnyTextsUnderAnyNameInsideItsFolder) {
+    const KeyValueStore::Value lines{"two\nlines", "", "12:34"};
+    ASSERT_TRUE(storage.keyValueStore("../../x").set("logsData", lines));
+    EXPECT_EQ(storage.keyValueStore("../../x").get("logsData"), lines);
+    EXPECT_EQ(storage.keyValueStore("x").get("logsData"), std::nullopt);
+
+    const fs::path folder = storage.storageDirectory() / "stores";
+    ASSERT_EQ(entriesIn(folder), 1);
+    fs::resize_file(fs::directory_iterator(folder)->path(), 10);
+    EXPECT_EQ(storage.keyValueStore("../../x").get("logsData"), std::nullopt);
+}
+
+TEST(Wave, ReadsPastOtherChunksAndSurvivesBeingCutAnywhere) {
+    const std::string file = "RIFF\0\0\0\0WAVE" "LIST\1\0\0\0x\0" "fmt \x10\0\0\0\1\0\2\0\x44\xAC\0\0\0\0\0\0\4\0\x10\0" "data\4\0\0\0wxyz"s;
+    const std::optional<Wave> wave = Wave::decode(file);
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(std::tie(wave->sampleRate, wave->channels, wave->bitsPerSample, wave->samples), std::tuple(44100, 2, 16, "wxyz"));
+    for (std::size_t size = 0; size < file.size() - 4; ++size)
+        EXPECT_FALSE(Wave::decode(file.substr(0, size))) << size;
+}
+
+} // namespace
+} // namespace rummy::test

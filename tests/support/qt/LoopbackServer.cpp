@@ -1,0 +1,60 @@
+#include "support/qt/LoopbackServer.h"
+
+#include "platform/storage/Files.h"
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <fmt/format.h>
+
+namespace rummy::test {
+namespace {
+
+QSslConfiguration makeIdentity(const std::filesystem::path& folder, const std::string& host) {
+    QProcess openssl;
+    openssl.setWorkingDirectory(QString::fromStdString(folder));
+    openssl.startCommand(QString::fromStdString(
+        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN={0} "
+                    "-addext subjectAltName=DNS:{0} -keyout key.pem -out certificate.pem", host)));
+    if (!openssl.waitForFinished() || openssl.exitCode() != 0)
+        throw std::runtime_error("openssl could not make a certificate");
+
+    const auto read = [&](const char* name) { return QByteArray::fromStdString(platform::readFile(folder / name).bytes); };
+    QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
+    identity.setLocalCertificate(QSslCertificate(read("certificate.pem")));
+    identity.setPrivateKey(QSslKey(read("key.pem"), QSsl::Ec));
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return identity;
+}
+
+} // namespace
+
+LoopbackServer::LoopbackServer(const std::string& certifiedHost) : _server(std::make_unique<QSslServer>()) {
+    _server->setSslConfiguration(makeIdentity(_folder.path(), certifiedHost));
+    QObject::connect(_server.get(), &QSslServer::pendingConnectionAvailable, [this] { serveNextClient(); });
+    if (!_server->listen(QHostAddress::LocalHost))
+        throw std::runtime_error(_server->errorString().toStdString());
+}
+
+LoopbackServer::~LoopbackServer() = default;
+
+platform::Options LoopbackServer::clientOptions() const {
+    return {.portMap = {{443, _server->serverPort()}}, .caFile = _folder.path() / "certificate.pem"};
+}
+
+void LoopbackServer::serveNextClient() {
+    QTcpSocket* client = _server->nextPendingConnection();
+    QObject::connect(client, &QTcpSocket::disconnected, _server.get(), [this] { ++closedConnections; });
+    QObject::connect(client, &QTcpSocket::readyRead, _server.get(), [this, client] {
+        const QByteArray bytes = client->readAll();
+        received += bytes.toStdString();
+        if (!bytes.contains("\r\n\r\n"))
+            return;
+        client->write(reply.data(), std::ssize(reply));
+        if (closesAfterReply)
+            client->disconnectFromHost();
+    });
+}
+
+} // namespace rummy::test
