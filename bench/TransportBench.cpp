@@ -1,7 +1,7 @@
 #include "core/Json.h"
+#include "platform/storage/Storage.h"
 #include "support/FakeDevice.h"
 #include "support/SocketIoServer.h"
-#include "platform/storage/Storage.h"
 #include "transport/ServerSocketIO.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,8 @@ constexpr std::size_t TLS_RECORD_SIZE = 16 * 1024;
 std::string summary(std::int64_t size) {
     std::string text = R"({"class":"delta_summary","data":{"delta_summary":{)";
     for (std::int64_t key = 3216336337881145873; std::ssize(text) < size; ++key)
-        text += '"' + std::to_string(key) + R"(":{"play":0,"player_count":3,"table_player_count":1,"registration":10},)";
+        text += '"' + std::to_string(key) +
+                R"(":{"play":0,"player_count":3,"table_player_count":1,"registration":10},)";
     text.back() = '}';
     return text + "}}";
 }
@@ -27,7 +28,8 @@ void BareParse(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::ssize(payload));
 }
 
-/// From the socket's bytes to the owner's listener; each message is a read of its own, or several when it is long.
+/// From the socket's bytes to the owner's listener; each message is a read of its own, or several when it is
+/// long.
 void BytesToMessage(benchmark::State& state) {
     platform::ManualClock clock;
     const test::TemporaryDirectory folder;

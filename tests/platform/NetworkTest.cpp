@@ -12,14 +12,16 @@ using testing::Not;
 using testing::StartsWith;
 
 std::string httpReply(int status, const std::string& body) {
-    return fmt::format("HTTP/1.1 {} Whatever\r\nSet-Cookie: track=1\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+    return fmt::format("HTTP/1.1 {} Whatever\r\nSet-Cookie: track=1\r\nContent-Length: {}\r\n\r\n{}", status,
+                       body.size(), body);
 }
 
 class RealNetworkTest : public PlatformTest {
 public:
     HttpResponse fetch(HttpRequest request) {
         std::optional<HttpResponse> response;
-        Network::current().send(owner, std::move(request), [&](const HttpResponse& answer) { response = answer; });
+        Network::current().send(owner, std::move(request),
+                                [&](const HttpResponse& answer) { response = answer; });
         EXPECT_FALSE(response) << "answered before the call returned";
         clock.advance();
         EXPECT_TRUE(waitForRealEvents([&] { return response.has_value(); }));
@@ -46,7 +48,8 @@ TEST_F(RealNetworkTest, PostsTheRequestAsGivenAndKeepsNoCookies) {
     useRealNetwork(server.clientOptions());
     server.reply = httpReply(200, "welcome");
 
-    HttpRequest request = HttpRequest::postForm("https://localhost/in?a=%26&", {{"name", "a b&c"}, {"city", "é+"}});
+    HttpRequest request =
+        HttpRequest::postForm("https://localhost/in?a=%26&", {{"name", "a b&c"}, {"city", "é+"}});
     request.headers.emplace_back("pragma", "no-cache");
     EXPECT_EQ(fetch(request).body, "welcome");
     EXPECT_TRUE(fetch(HttpRequest::get("https://localhost/again")).isSuccess());
@@ -72,7 +75,8 @@ TEST_F(RealNetworkTest, TellsAnErrorStatusFromATransportFailure) {
     server.reply = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ncut short";
     server.closesAfterReply = true;
     EXPECT_TRUE(fetch(HttpRequest::get("https://localhost/")).failure);
-    EXPECT_TRUE(fetch(HttpRequest::get("file://" + (packageDirectory() / "deployment.xml").string())).failure);
+    EXPECT_TRUE(
+        fetch(HttpRequest::get("file://" + (packageDirectory() / "deployment.xml").string())).failure);
 }
 
 TEST_F(RealNetworkTest, SendsNothingToAnUntrustedOrMisnamedServer) {
@@ -124,7 +128,8 @@ TEST_F(RealNetworkTest, ARequestEndsWithItsOwner) {
         ++pieces;
         downloader.reset();
     };
-    Network::current().download(*downloader, "https://localhost/", onBytes, [](const HttpResponse&) { ADD_FAILURE(); });
+    Network::current().download(*downloader, "https://localhost/", onBytes,
+                                [](const HttpResponse&) { ADD_FAILURE(); });
     ASSERT_TRUE(waitForRealEvents([&] { return server.closedConnections == 1; }));
     EXPECT_EQ(pieces, 1);
 }

@@ -14,7 +14,8 @@ std::ptrdiff_t entriesIn(const fs::path& folder) {
 }
 
 TEST(PathInside, RefusesWhatLeavesTheFolder) {
-    for (const std::string& path : {""s, "."s, ".."s, "../x"s, "a/../../x"s, "a/.."s, "/etc/x"s, "a\0b"s, "../root/x"s})
+    for (const std::string& path :
+         {""s, "."s, ".."s, "../x"s, "a/../../x"s, "a/.."s, "/etc/x"s, "a\0b"s, "../root/x"s})
         EXPECT_EQ(pathInside("/root", path), std::nullopt) << path;
     EXPECT_EQ(pathInside("/root", "fenwa//tables.json"), "/root/fenwa/tables.json");
     EXPECT_EQ(pathInside("/root", "a/../..b"), "/root/..b");
@@ -63,10 +64,14 @@ TEST_F(StorageTest, AStoreKeepsAnyTextsUnderAnyNameInsideItsFolder) {
 }
 
 TEST(Wave, ReadsPastOtherChunksAndSurvivesBeingCutAnywhere) {
-    const std::string file = "RIFF\0\0\0\0WAVE" "LIST\1\0\0\0x\0" "fmt \x10\0\0\0\1\0\2\0\x44\xAC\0\0\0\0\0\0\4\0\x10\0" "data\4\0\0\0wxyz"s;
+    const std::string file = "RIFF\0\0\0\0WAVE"
+                             "LIST\1\0\0\0x\0"
+                             "fmt \x10\0\0\0\1\0\2\0\x44\xAC\0\0\0\0\0\0\4\0\x10\0"
+                             "data\4\0\0\0wxyz"s;
     const std::optional<Wave> wave = Wave::decode(file);
     ASSERT_TRUE(wave);
-    EXPECT_EQ(std::tie(wave->sampleRate, wave->channels, wave->bitsPerSample, wave->samples), std::tuple(44100, 2, 16, "wxyz"));
+    EXPECT_EQ(std::tie(wave->sampleRate, wave->channels, wave->bitsPerSample, wave->samples),
+              std::tuple(44100, 2, 16, "wxyz"));
     for (std::size_t size = 0; size < file.size() - 4; ++size)
         EXPECT_FALSE(Wave::decode(file.substr(0, size))) << size;
 }

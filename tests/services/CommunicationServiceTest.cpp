@@ -52,7 +52,8 @@ TEST_F(CommunicationServiceTest, UserDataIsAnnouncedWhetherOrNotItExists) {
 TEST_F(CommunicationServiceTest, PollsThePlayersAtTheirIntervalOrOnceWithoutOne) {
     network.route("/players", Reply{"player_count=120&note="});
     loadConfig();
-    EXPECT_THAT(takeReplies(), ElementsAre(json(R"({"player_count":120,"note":"","messageName":"Players"})")));
+    EXPECT_THAT(takeReplies(),
+                ElementsAre(json(R"({"player_count":120,"note":"","messageName":"Players"})")));
     clock.advance(60s);
     service.cleanUp();
     clock.advance(60s);
@@ -132,7 +133,8 @@ TEST_F(CommunicationServiceTest, StandsAloneWithALocalLoginAndBuiltInSummaries) 
     ASSERT_EQ(summaries.size(), 101U);
     EXPECT_EQ(heard["delta_summary"].size(), 100U);
     EXPECT_EQ(summaries[0].size(), 22U);
-    EXPECT_EQ(summaries[0].at("-6369764963157798492").at("config").at("amount_per_point"), json(R"({"Cash_INR":20})"));
+    EXPECT_EQ(summaries[0].at("-6369764963157798492").at("config").at("amount_per_point"),
+              json(R"({"Cash_INR":20})"));
     EXPECT_EQ(Json::diff(summaries[0], summaries[1]).size(), 6U);
     EXPECT_THAT(network.requestsTo("https://live"), IsEmpty());
 }
@@ -157,8 +159,9 @@ public:
     }
 
     static auto refresh(bool isReconnect) {
-        return ElementsAre(Json{{"class", "client_ready"}, {"data", {{"is_reconnect", isReconnect}, {"is_compact", true}}}},
-                           json(R"({"class":"session_id","data":{"session_id":"SESSION"}})"));
+        return ElementsAre(
+            Json{{"class", "client_ready"}, {"data", {{"is_reconnect", isReconnect}, {"is_compact", true}}}},
+            json(R"({"class":"session_id","data":{"session_id":"SESSION"}})"));
     }
 
     SocketIoPeer& lobby = server.lobby();
@@ -178,22 +181,26 @@ TEST_F(LobbyConnectionTest, SendsEachRequestByteForByte) {
     service.updateSessionAfterLobbyData();
     service.updateSession();
 
-    EXPECT_THAT(lobby.packets(),
-                ElementsAre(R"(4:::{"class":"join","data":{"table_config":{"type":"101","initial_wager_amount":{"Chips":80}}}})",
-                            R"(4:::{"class":"join","data":{"table_config":"-8524239160141786329"}})",
-                            R"(4:::{"class":"watch","data":{"table_config":{"amount_per_point":{"Cash_INR":0.05}}}})",
-                            R"(4:::{"class":"search_and_join","data":{"_key":"3216336337881145873",)"
-                            R"("source_table_details":{"bet_amount":0,"source_table_id":"7","same_value_table":true}}})",
-                            R"(4:::{"class":"active_tables","data":{}})",
-                            R"(4:::{"class":"tournament_player_state","data":{"tournament_id":"61","round_id":"5"}})",
-                            R"(4:::{"class":"client_ready","data":{"is_reconnect":true,"is_compact":true}})",
-                            R"(4:::{"class":"session_id","data":{"session_id":"SESSION"}})"));
+    EXPECT_THAT(
+        lobby.packets(),
+        ElementsAre(
+            R"(4:::{"class":"join","data":{"table_config":{"type":"101","initial_wager_amount":{"Chips":80}}}})",
+            R"(4:::{"class":"join","data":{"table_config":"-8524239160141786329"}})",
+            R"(4:::{"class":"watch","data":{"table_config":{"amount_per_point":{"Cash_INR":0.05}}}})",
+            R"(4:::{"class":"search_and_join","data":{"_key":"3216336337881145873",)"
+            R"("source_table_details":{"bet_amount":0,"source_table_id":"7","same_value_table":true}}})",
+            R"(4:::{"class":"active_tables","data":{}})",
+            R"(4:::{"class":"tournament_player_state","data":{"tournament_id":"61","round_id":"5"}})",
+            R"(4:::{"class":"client_ready","data":{"is_reconnect":true,"is_compact":true}})",
+            R"(4:::{"class":"session_id","data":{"session_id":"SESSION"}})"));
 }
 
 TEST_F(LobbyConnectionTest, PassesOnOnlyLobbyMessagesAndErrors) {
     std::vector<std::string> heard;
-    owner.listen(service, AppHandlerEvent::HANDLE_LOBBY_SOCKETSERVER_MESSAGE, [&](const Json& message) { heard.push_back(message.at("class")); });
-    owner.listen(service, AppHandlerEvent::HANDLE_LOBBY_SOCKET_ERROR, [&](const std::string& error) { heard.push_back(error); });
+    owner.listen(service, AppHandlerEvent::HANDLE_LOBBY_SOCKETSERVER_MESSAGE,
+                 [&](const Json& message) { heard.push_back(message.at("class")); });
+    owner.listen(service, AppHandlerEvent::HANDLE_LOBBY_SOCKET_ERROR,
+                 [&](const std::string& error) { heard.push_back(error); });
     for (const char* messageClass : {"favorites", "error", "late_join", "turn", "tournaments_delta"})
         lobby.send(messageClass);
     lobby.sendError("Table is full+9");

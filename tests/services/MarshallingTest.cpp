@@ -20,13 +20,20 @@ std::string outcomeOf(const std::string& text) {
 
 TEST(Marshalling, WritesCompactlyAndEscapesOnlyWhatItMust) {
     using namespace std::chrono;
-    const Json value{"\"\\\n\t\x01₹/", 80.0, 0.05, nullptr, {{"z", true}, {"a", dateTime(sys_days(2024y / March / 5) + 10h + 3min + 7s)}}};
-    EXPECT_EQ(marshall(value), R"(["\"\\\n\t\u0001₹/",80,0.05,null,{"z":true,"a":{"__jsonclass__":["DateTime", [2024,3,5,10,3,7]]}}])");
+    const Json value{"\"\\\n\t\x01₹/",
+                     80.0,
+                     0.05,
+                     nullptr,
+                     {{"z", true}, {"a", dateTime(sys_days(2024y / March / 5) + 10h + 3min + 7s)}}};
+    EXPECT_EQ(
+        marshall(value),
+        R"(["\"\\\n\t\u0001₹/",80,0.05,null,{"z":true,"a":{"__jsonclass__":["DateTime", [2024,3,5,10,3,7]]}}])");
 }
 
 TEST(Marshalling, ReadsItsLenientDialect) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"( {"a" : [1, -2.5e+2, 3E1, true, null], "b": {}, "a2": ""} )", R"({"a":[1,-250,30,true,null],"b":{},"a2":""})"},
+        {R"( {"a" : [1, -2.5e+2, 3E1, true, null], "b": {}, "a2": ""} )",
+         R"({"a":[1,-250,30,true,null],"b":{},"a2":""})"},
         {R"({'a':'it\'s "so"' "a2" 1 "a2" [1 2 3}])", R"({"a":"it's \"so\"","a2":[1,2,3]})"},
         {R"("\/\u20B9\ud83d\ude00\t%u0041")", R"("/₹😀\t%u0041")"},
         {"1 2", "1"},
@@ -44,12 +51,14 @@ TEST(Marshalling, ReadsItsLenientDialect) {
 
 TEST(Marshalling, ReadsDamagedTextLikeAStrictReaderWhereThatAcceptsIt) {
     Mutator mutator;
-    const std::string reply = R"({"result":{"a":[1,-2.5e3,true,null],"t":"\u20b9\ud83d\ude00\n"},"error":null})";
+    const std::string reply =
+        R"({"result":{"a":[1,-2.5e3,true,null],"t":"\u20b9\ud83d\ude00\n"},"error":null})";
     for (int round = 0; round < 20'000; ++round) {
         const std::string text = round % 10 == 0 ? mutator.noise() : mutator.mutate(reply);
         const std::string outcome = outcomeOf(text);
         // The strict reader stops at a zero byte.
-        const std::optional<Json> strict = text.find('\0') == std::string::npos ? core::parseJson(text) : std::nullopt;
+        const std::optional<Json> strict =
+            text.find('\0') == std::string::npos ? core::parseJson(text) : std::nullopt;
         if (strict) {
             ASSERT_EQ(outcome, core::writeJson(*strict)) << text;
         }

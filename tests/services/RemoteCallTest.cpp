@@ -39,9 +39,15 @@ public:
     const Call forgotMail = [this] { service.sendForgotPwdRequest("a@b"); };
     const Call forgotName = [this] { service.sendForgotPwdRequest("ann"); };
     const Call guest = [this] { service.sendGuestRegisterRequest(std::nullopt, "PASSWORD"); };
-    const Call signUp = [this] { service.sendRegisterRequest({.username = "ann", .email = "a@b", .password = "PASSWORD"}); };
-    const Call enter = [this] { service.sendTourneyRegisterRequest({"61", "5", "s 1", Action::Register, "JT61-5"}); };
-    const Call withdraw = [this] { service.sendTourneyRegisterRequest({"61", "5", "s1", Action::Unregister, "JT61-5"}); };
+    const Call signUp = [this] {
+        service.sendRegisterRequest({.username = "ann", .email = "a@b", .password = "PASSWORD"});
+    };
+    const Call enter = [this] {
+        service.sendTourneyRegisterRequest({"61", "5", "s 1", Action::Register, "JT61-5"});
+    };
+    const Call withdraw = [this] {
+        service.sendTourneyRegisterRequest({"61", "5", "s1", Action::Unregister, "JT61-5"});
+    };
     const Call rejoin = [this] { rejoiner.rejoin({"61", "5"}, "s1"); };
     const Call leave = [this] { leaver.leaveTournament({"61", "5"}, "s1"); };
 
@@ -54,7 +60,8 @@ TEST_F(RemoteCallTest, EachMethodGoesToItsAddressByteForByte) {
     // Set after the configuration has loaded, as in a real run: only the services that start late follow it.
     core::GameProps::CONNECT_LIVE = false;
     const std::tuple<Call, std::string, std::string, std::string> cases[] = {
-        {favorite, "local/favorites", "lobby.set_favorite", R"("SESSION","table_config_key","-8524239160141786329",true)"},
+        {favorite, "local/favorites", "lobby.set_favorite",
+         R"("SESSION","table_config_key","-8524239160141786329",true)"},
         {checkSession, "local/auth", "authentication.get_session_details", R"("KEY","SESSION")"},
         {profile, "local/profile", "profile.check_profile_completeness", R"("KEY","SESSION")"},
         {logout, "live/auth", "authentication.logout", R"("KEY","SESSION")"},
@@ -74,7 +81,9 @@ TEST_F(RemoteCallTest, EachMethodGoesToItsAddressByteForByte) {
         const auto requests = network.callsOf(method);
         ASSERT_EQ(requests.size(), 1U) << method;
         EXPECT_EQ(requests[0].url, "https://" + address);
-        EXPECT_EQ(requests[0].body, fmt::format(R"({{"method":"{}","params":[{}],"id":"json-rpc","jsonrpc":"2.0"}})", method, params));
+        EXPECT_EQ(requests[0].body,
+                  fmt::format(R"({{"method":"{}","params":[{}],"id":"json-rpc","jsonrpc":"2.0"}})", method,
+                              params));
         EXPECT_THAT(requests[0].headers, ElementsAre(testing::Pair("Content-Type", "application/json")));
     }
 }
@@ -102,9 +111,11 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
         {profile, result(R"({"status":false,"x":1})"), "profile", R"("status":false)"},
         {profile, result("{}"), "", ""},
         {report, result("1"), "reportaproblem", R"("isValid":true,"type":"block")"},
-        {report, Reply{"<html>"}, "reportaproblem", R"("isValid":false,"type":"block","errorMessage":"Bad JSON source")"},
+        {report, Reply{"<html>"}, "reportaproblem",
+         R"("isValid":false,"type":"block","errorMessage":"Bad JSON source")"},
         {refill, result("1"), "refillChips", R"("isValid":true)"},
-        {refill, codedFault("x"), "refillChips", R"("isValid":false,"errorMessage":{"message":"","data":{"string_code":"x"}})"},
+        {refill, codedFault("x"), "refillChips",
+         R"("isValid":false,"errorMessage":{"message":"","data":{"string_code":"x"}})"},
         {forgotMail, result("1"), "forgotpassword", R"("isValid":true,"errorMessage":"Success")"},
         {forgotMail, lost, "forgotpassword", R"("isValid":false,"errorMessage":"Lost")"},
         {guest, result(R"({"username":"guest9"})"), "guestregister", R"("username":"guest9","isValid":true)"},
@@ -116,16 +127,20 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
         {enter, result("1"), "TourneyRegisterSuccess",
          R"("message":"Congratulations for registering to JT61-5(ID). You have 1000 T. Chips",)" + ids},
         {enter, fault("Not enough account balance"), "TourneyRegisterFail",
-         R"("message":"Oops, your account does not have enough balance. Shall I take you to cashier?",)" + ids},
+         R"("message":"Oops, your account does not have enough balance. Shall I take you to cashier?",)" +
+             ids},
         {enter, fault("Please verify your Email and Mobile to Join this tourney!"), "TourneyRegisterFail",
-         R"("message":"Please verify your Email and Mobile to Join this tourney!",)" + ids + R"(,"string_code":"activation_required")"},
+         R"("message":"Please verify your Email and Mobile to Join this tourney!",)" + ids +
+             R"(,"string_code":"activation_required")"},
         {enter, codedFault("ForNonDepositorsOnly"), "TourneyRegisterFail",
-         R"("message":"Sorry! This tournament is only for free players. Please join premium player tourneys.",)" + ids +
-             R"(,"string_code":"ForNonDepositorsOnly")"},
-        {enter, codedFault("full"), "TourneyRegisterFail", R"("message":"full",)" + ids + R"(,"string_code":"full")"},
+         R"("message":"Sorry! This tournament is only for free players. Please join premium player tourneys.",)" +
+             ids + R"(,"string_code":"ForNonDepositorsOnly")"},
+        {enter, codedFault("full"), "TourneyRegisterFail",
+         R"("message":"full",)" + ids + R"(,"string_code":"full")"},
         {enter, fault(""), "TourneyRegisterFail", R"("message":"",)" + ids},
         {enter, lost, "TourneyRegisterError", R"("message":"onError")"},
-        {withdraw, result("1"), "TourneyUnRegisterSuccess", R"("message":"You have successfully unregistered from JT61-5(ID).",)" + ids},
+        {withdraw, result("1"), "TourneyUnRegisterSuccess",
+         R"("message":"You have successfully unregistered from JT61-5(ID).",)" + ids},
         {withdraw, codedFault("started"), "TourneyUnRegisterFail", R"("message":"started",)" + ids},
         {withdraw, lost, "TourneyUnRegisterError", R"("message":"",)" + ids},
     };
@@ -181,19 +196,23 @@ TEST_F(RemoteCallTest, OverlappingTournamentAnswersCarryTheirOwnIds) {
 TEST_F(RemoteCallTest, RejoinAndLeaveAnswerTheirTable) {
     loadConfig();
     std::vector<std::string> heard;
-    const auto onFault = [&](const model::TourneyFault& refusal) { heard.push_back(refusal.mess + "|" + refusal.errorCode); };
+    const auto onFault = [&](const model::TourneyFault& refusal) {
+        heard.push_back(refusal.mess + "|" + refusal.errorCode);
+    };
     owner.listen(rejoiner, TourneyDataEvent::TOURNEYREJOIN, [&] { heard.emplace_back("rejoined"); });
     owner.listen(rejoiner, TourneyDataEvent::TOURNEYREJOINFAIL, onFault);
     owner.listen(leaver, TourneyDataEvent::ON_TOURNEY_LEAVE_CONFIRM, [&] { heard.emplace_back("left"); });
     owner.listen(leaver, TourneyDataEvent::ON_FAIL, onFault);
 
-    for (const Reply& reply : {result("true"), codedFault("invalid_state"), fault("Too late"), Reply::fail()}) {
+    for (const Reply& reply :
+         {result("true"), codedFault("invalid_state"), fault("Too late"), Reply::fail()}) {
         network.route("/table", reply);
         rejoin();
         leave();
         clock.advance();
     }
-    EXPECT_THAT(heard, ElementsAre("rejoined", "left", "|invalid_state", "invalid_state|invalid_state", "Too late|", "Too late|"));
+    EXPECT_THAT(heard, ElementsAre("rejoined", "left", "|invalid_state", "invalid_state|invalid_state",
+                                   "Too late|", "Too late|"));
 }
 
 } // namespace

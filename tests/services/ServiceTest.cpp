@@ -28,15 +28,18 @@ ServiceTest::ServiceTest() {
     core::Global::SKIN_ID = "fenwa";
     core::Global::setDefaultVars();
     core::GameProps::locateSkin();
-    writeSkinFile("AppConfig.xml", "<data><Services><API><KEYID>KEY</KEYID></API><LIVE>" + core::replaceAll(SERVICES, "HOST", "live") +
-                                       "</LIVE><LOCAL>" + core::replaceAll(SERVICES, "HOST", "local") + "</LOCAL></Services></data>");
+    writeSkinFile("AppConfig.xml", "<data><Services><API><KEYID>KEY</KEYID></API><LIVE>" +
+                                       core::replaceAll(SERVICES, "HOST", "live") + "</LIVE><LOCAL>" +
+                                       core::replaceAll(SERVICES, "HOST", "local") +
+                                       "</LOCAL></Services></data>");
     writeSkinFile("lang/eng/LangConfig.xml", "<data/>");
     writeSkinFile("tables.json", R"({"data":[]})");
 
     appModel.sessionId = session.loginVO.sessionId = "SESSION";
     appModel.isValidSession = true;
     session.loginVO.accountId = 1'000'000;
-    owner.listen(service, model::AppHandlerEvent::HANDLE_SERVER_MESSAGES, [this](const core::Json& reply) { _replies.push_back(reply); });
+    owner.listen(service, model::AppHandlerEvent::HANDLE_SERVER_MESSAGES,
+                 [this](const core::Json& reply) { _replies.push_back(reply); });
 }
 
 ServiceTest::~ServiceTest() {

@@ -18,15 +18,18 @@ public:
         owner.listen(*game, AppHandlerEvent::HANDLE_GAME_SOCKETSERVER_MESSAGE, [this](const Json& message) {
             heard.push_back(core::textAt(message, "tableId") + " " + core::textAt(message, "class"));
         });
-        owner.listen(*game, AppHandlerEvent::HANDLE_GAME_SOCKETSERVER_ERROR, [this](const std::string& error) { heard.push_back(error); });
-        owner.listen(*game, AppHandlerEvent::HANDLE_GAMESERVER_RECONNECT, [this] { heard.emplace_back("reconnect"); });
+        owner.listen(*game, AppHandlerEvent::HANDLE_GAME_SOCKETSERVER_ERROR,
+                     [this](const std::string& error) { heard.push_back(error); });
+        owner.listen(*game, AppHandlerEvent::HANDLE_GAMESERVER_RECONNECT,
+                     [this] { heard.emplace_back("reconnect"); });
         game->createTable();
         clock.advance();
     }
 
     std::vector<std::string> heard;
     SocketIoPeer& table = server.table("7");
-    platform::Owned<services::QVGameCommunicationService> game = platform::makeOwned<services::QVGameCommunicationService>("key");
+    platform::Owned<services::QVGameCommunicationService> game =
+        platform::makeOwned<services::QVGameCommunicationService>("key");
 };
 
 TEST_F(TableConnectionTest, SendsEachRequestByteForByte) {
@@ -34,11 +37,15 @@ TEST_F(TableConnectionTest, SendsEachRequestByteForByte) {
     // Two cards to a group is the shape that a JSON library mistakes for a record.
     const rules::CardGroups groups{{"h2", "h3"}, {"fj", "sa"}};
     const std::tuple<std::function<void()>, std::string, std::string> cases[] = {
-        {[&] { game->sendRefillRequest("Cash_INR", amount); }, "refill", R"({"buyin_type":"Cash_INR","amount":{"Cash_INR":12.5}})"},
+        {[&] { game->sendRefillRequest("Cash_INR", amount); }, "refill",
+         R"({"buyin_type":"Cash_INR","amount":{"Cash_INR":12.5}})"},
         {[&] { game->sendRefillRequest("Chips"); }, "refill", R"({"buyin_type":"Chips","amount":null})"},
-        {[&] { game->sendSitRequest(2, {"Chips"}); }, "sit", R"({"seat_id":2,"buyin_type":["Chips"],"buyin_amount":0})"},
-        {[&] { game->sendSitRequest(0, {"Cash_INR", "Bonus"}, amount); }, "sit",
-         R"({"seat_id":0,"buyin_type":["Cash_INR","Bonus"],"buyin_amount":{"Cash_INR":12.5}})"},
+        {[&] { game->sendSitRequest(2, {"Chips"}); }, "sit",
+         R"({"seat_id":2,"buyin_type":["Chips"],"buyin_amount":0})"},
+        {[&] {
+             game->sendSitRequest(0, {"Cash_INR", "Bonus"}, amount);
+         },
+         "sit", R"({"seat_id":0,"buyin_type":["Cash_INR","Bonus"],"buyin_amount":{"Cash_INR":12.5}})"},
         {[&] { game->sendHandRequest(); }, "hand", "{}"},
         {[&] { game->closeGameTable(false); }, "leave", R"({"force":false})"},
         {[&] { game->sendPickRequest(model::Pile::Open); }, "pick", R"({"pile":"open"})"},
@@ -48,7 +55,8 @@ TEST_F(TableConnectionTest, SendsEachRequestByteForByte) {
         {[&] { game->sendDropAndGoRefundRequest(); }, "refund_amount", "{}"},
         {[&] { game->sendShowRequest("fj"); }, "show", R"({"card":"fj"})"},
         {[&] { game->sendDeckCutRequest(0, true); }, "cut", R"({"card_index":0,"skip":true})"},
-        {[&] { game->sendMeldGroupsRequest(groups); }, "meld_groups", R"({"meld_groups":[["h2","h3"],["fj","sa"]]})"},
+        {[&] { game->sendMeldGroupsRequest(groups); }, "meld_groups",
+         R"({"meld_groups":[["h2","h3"],["fj","sa"]]})"},
         {[&] { game->sendMeldRequest(groups); }, "meld", R"({"meld_groups":[["h2","h3"],["fj","sa"]]})"},
         {[&] { game->sendMeldRequest(std::nullopt); }, "meld", R"({"meld_groups":null})"},
         {[&] { game->sendSplitAccetance(); }, "split", "{}"},
@@ -58,7 +66,8 @@ TEST_F(TableConnectionTest, SendsEachRequestByteForByte) {
     game->sendMeldGroupsRequest(std::nullopt);
     for (const auto& [request, messageClass, data] : cases) {
         request();
-        EXPECT_THAT(table.packets(), ElementsAre(R"(4:::{"class":")" + messageClass + R"(","data":)" + data + "}"));
+        EXPECT_THAT(table.packets(),
+                    ElementsAre(R"(4:::{"class":")" + messageClass + R"(","data":)" + data + "}"));
         table.clearReceived();
     }
 }
@@ -73,7 +82,8 @@ TEST_F(TableConnectionTest, StampsTableMessagesAndComesBackWithTheCurrentSession
     clock.advance(1s);
     table.send("turn");
 
-    EXPECT_THAT(heard, ElementsAre("7 connected", "7 seats", "7 amount_info", "Not your turn+12", "reconnect", "7 connected", "7 turn"));
+    EXPECT_THAT(heard, ElementsAre("7 connected", "7 seats", "7 amount_info", "Not your turn+12", "reconnect",
+                                   "7 connected", "7 turn"));
     EXPECT_THAT(table.path(), HasSubstr("&server_id=s1&session_id=SESSION2&"));
     EXPECT_TRUE(table.received().empty()) << "a move made while disconnected must not be played later";
 }

@@ -20,13 +20,19 @@ const Endpoint LOBBY{.serverAddress = "game.test/socket.io/1/", .target = "lobby
 const Endpoint TABLE{"game.test/socket.io/1/", "SECRET", "table", "s1", "7"};
 const std::string PROBE = "/logs/latency-test.png?ver=";
 
-/// An owner that starts again on `RECONNECT`, as the real ones do, and notes each change of state with its time.
+/// An owner that starts again on `RECONNECT`, as the real ones do, and notes each change of state with its
+/// time.
 struct Client : platform::Object {
     explicit Client(const Endpoint& endpoint) {
-        const std::pair<ServerEvent::Notice, std::string> notices[] = {{ServerEvent::CONNECT, "connect"}, {ServerEvent::CLOSE, "close"},
-            {ServerEvent::CONNECT_ERROR, "error"}, {ServerEvent::DISCONNECT, "disconnect"}};
+        const std::pair<ServerEvent::Notice, std::string> notices[] = {
+            {ServerEvent::CONNECT, "connect"},
+            {ServerEvent::CLOSE, "close"},
+            {ServerEvent::CONNECT_ERROR, "error"},
+            {ServerEvent::DISCONNECT, "disconnect"}};
         for (const auto& [event, name] : notices)
-            listen(*connection, event, [this, name = name](const Json& notice) { note(name + core::textAt(notice, "disconnectFor")); });
+            listen(*connection, event, [this, name = name](const Json& notice) {
+                note(name + core::textAt(notice, "disconnectFor"));
+            });
         listen(*connection, ServerEvent::RECONNECT, [this, endpoint] {
             note("reconnect");
             connection->init(endpoint);
@@ -34,7 +40,9 @@ struct Client : platform::Object {
         connection->init(endpoint);
     }
 
-    void note(const std::string& what) { timeline.push_back(fmt::format("{} {}", platform::Clock::current().elapsed().count(), what)); }
+    void note(const std::string& what) {
+        timeline.push_back(fmt::format("{} {}", platform::Clock::current().elapsed().count(), what));
+    }
 
     std::vector<std::string> timeline;
     platform::Owned<ServerSocketIO> connection = platform::makeOwned<ServerSocketIO>();
@@ -46,7 +54,8 @@ public:
 
     void hear(const Client& client, std::initializer_list<const char*> classes) {
         for (const char* messageClass : classes)
-            owner.listen(*client.connection, ServerEvent::Message{messageClass}, [this](const Json& message) { messages.push_back(message); });
+            owner.listen(*client.connection, ServerEvent::Message{messageClass},
+                         [this](const Json& message) { messages.push_back(message); });
     }
 
     /// The times that the client has written into its echoes.
@@ -59,7 +68,8 @@ public:
     }
 
     /// The last traffic comes half a second after the connect.
-    void fallSilent(SocketIoPeer& peer, const std::string& lastBytes = "\0" "2::\xFF"s) {
+    void fallSilent(SocketIoPeer& peer, const std::string& lastBytes = "\0"
+                                                                       "2::\xFF"s) {
         clock.advance(500ms);
         peer.sendBytes(lastBytes);
         peer.stall();
@@ -79,20 +89,31 @@ TEST_F(ConnectionTest, BuildsTheAddressesAndEscapesOnlyWhatWouldBreakThem) {
     ASSERT_EQ(discoveries.size(), 2U);
     EXPECT_EQ(discoveries[0].method, platform::HttpRequest::Method::Post);
     EXPECT_EQ(discoveries[0].body, "");
-    EXPECT_THAT(discoveries[0].url, MatchesRegex(R"(https://game.test/socket.io/1/\?time=1700000000000&target=lobby&server_id=&uid=[0-9]+&)"));
-    EXPECT_THAT(discoveries[1].url, MatchesRegex("https://game.test:8443/socket.io/1/.*&server_id=s%26%23%2F%C3%A9&uid=[0-9]+&"));
-    EXPECT_THAT(server.lobby().path(), MatchesRegex(R"(/socket.io/1/websocket/4711\?table_id=0&target=lobby&session_id=&uid=[0-9]+)"));
-    EXPECT_THAT(table.path(), MatchesRegex(R"(.*\?table_id=7&target=table&server_id=s%26%23%2F%C3%A9&session_id=a=b\+c%20d%0D%0A&uid=[0-9]+)"));
+    EXPECT_THAT(
+        discoveries[0].url,
+        MatchesRegex(
+            R"(https://game.test/socket.io/1/\?time=1700000000000&target=lobby&server_id=&uid=[0-9]+&)"));
+    EXPECT_THAT(discoveries[1].url,
+                MatchesRegex("https://game.test:8443/socket.io/1/.*&server_id=s%26%23%2F%C3%A9&uid=[0-9]+&"));
+    EXPECT_THAT(
+        server.lobby().path(),
+        MatchesRegex(R"(/socket.io/1/websocket/4711\?table_id=0&target=lobby&session_id=&uid=[0-9]+)"));
+    EXPECT_THAT(
+        table.path(),
+        MatchesRegex(
+            R"(.*\?table_id=7&target=table&server_id=s%26%23%2F%C3%A9&session_id=a=b\+c%20d%0D%0A&uid=[0-9]+)"));
 }
 
 TEST_F(ConnectionTest, AFailedDiscoveryIsAConnectErrorAndIsTriedAgain) {
-    for (const Reply& reply : {Reply::fail(), Reply{"1:60:60:websocket", 503}, Reply{"<html>"}, Reply{"1:0:60:websocket"},
-                               Reply{"1::60:websocket"}, Reply{":60:60:websocket"}}) {
+    for (const Reply& reply :
+         {Reply::fail(), Reply{"1:60:60:websocket", 503}, Reply{"<html>"}, Reply{"1:0:60:websocket"},
+          Reply{"1::60:websocket"}, Reply{":60:60:websocket"}}) {
         network.route("/socket.io/", reply);
         const Client client(TABLE);
         clock.advance(1s);
         const auto event = [](const std::string& name) { return testing::EndsWith(" " + name); };
-        EXPECT_THAT(client.timeline, ElementsAre(event("error"), event("disconnect1"), event("reconnect"), event("error"), event("disconnect1")))
+        EXPECT_THAT(client.timeline, ElementsAre(event("error"), event("disconnect1"), event("reconnect"),
+                                                 event("error"), event("disconnect1")))
             << reply.body;
     }
     EXPECT_THAT(network.connections(), IsEmpty());
@@ -114,8 +135,11 @@ TEST_F(ConnectionTest, AHealthyLineCarriesEchoesAndHeartbeatsAtTheirPeriods) {
     table.sendPacket("1::");
     clock.advance(3750ms);
 
-    const auto echo = [](const char* time) { return fmt::format(R"(4:::{{"class":"echo","data":{{"message":{}}}}})", time); };
-    EXPECT_THAT(table.packets(), ElementsAre(echo("0"), "2::", echo("4"), "2::", echo("8"), echo("8.25"), "2::"));
+    const auto echo = [](const char* time) {
+        return fmt::format(R"(4:::{{"class":"echo","data":{{"message":{}}}}})", time);
+    };
+    EXPECT_THAT(table.packets(),
+                ElementsAre(echo("0"), "2::", echo("4"), "2::", echo("8"), echo("8.25"), "2::"));
     EXPECT_TRUE(hasLogged("[TID 7] - Sent >> [[early]]"));
     clock.advance(10min);
     EXPECT_THAT(client.timeline, ElementsAre("0 connect", "8.25 connect"));
@@ -125,16 +149,18 @@ TEST_F(ConnectionTest, RaisesEachMessageUnderItsClassAndKeepsTheConnectionThroug
     const Client client(TABLE);
     hear(client, {"turn", "unheard_of", "echo", ""});
     std::vector<std::string> errors;
-    owner.listen(*client.connection, ServerEvent::SOCKETERROR, [&](const std::string& text) { errors.push_back(text); });
+    owner.listen(*client.connection, ServerEvent::SOCKETERROR,
+                 [&](const std::string& text) { errors.push_back(text); });
 
-    for (const char* packet : {R"(4:::{"class":"turn","data":{"at":"1:2:3"},"more":1})", R"(4:9:/x:{"class":"unheard_of"})",
-                               R"(5:::{"name":"message","args":{"class":"turn"}})", R"(4:::{"class":"echo"})", R"(4:::{"data":1})",
-                               R"(4:::{"class":"turn")", R"(4:::{"class":"server_obj_reconnect"})", "3:::turn", "", "6:::1", "8::",
-                               "7:::Not your turn+12"})
+    for (const char* packet :
+         {R"(4:::{"class":"turn","data":{"at":"1:2:3"},"more":1})", R"(4:9:/x:{"class":"unheard_of"})",
+          R"(5:::{"name":"message","args":{"class":"turn"}})", R"(4:::{"class":"echo"})", R"(4:::{"data":1})",
+          R"(4:::{"class":"turn")", R"(4:::{"class":"server_obj_reconnect"})", "3:::turn", "", "6:::1",
+          "8::", "7:::Not your turn+12"})
         table.sendPacket(packet);
 
-    EXPECT_THAT(messages, ElementsAre(json(R"({"class":"turn","data":{"at":"1:2:3"},"more":1})"), json(R"({"class":"unheard_of"})"),
-                                      json(R"({"class":"turn"})")));
+    EXPECT_THAT(messages, ElementsAre(json(R"({"class":"turn","data":{"at":"1:2:3"},"more":1})"),
+                                      json(R"({"class":"unheard_of"})"), json(R"({"class":"turn"})")));
     EXPECT_THAT(errors, ElementsAre("Not your turn+12"));
     EXPECT_THAT(client.timeline, ElementsAre("0 connect"));
 }
@@ -143,9 +169,12 @@ TEST_F(ConnectionTest, TableKeysArriveAsExactTextInAnyLayout) {
     const Client client(LOBBY);
     hear(client, {"join", "watch", "search_and_join", "active_tables"});
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"class": "join", "data": {"table_id": 5, "key": 9223372036854775807}})", R"({"table_id":5,"key":"9223372036854775807"})"},
-        {R"({"data":{"key":-8524239160141786329,"a":{}},"class":"watch"})", R"({"key":"-8524239160141786329","a":{}})"},
-        {R"({"class":"search_and_join","data":{"key" :  18446744073709551615}})", R"({"key":"18446744073709551615"})"},
+        {R"({"class": "join", "data": {"table_id": 5, "key": 9223372036854775807}})",
+         R"({"table_id":5,"key":"9223372036854775807"})"},
+        {R"({"data":{"key":-8524239160141786329,"a":{}},"class":"watch"})",
+         R"({"key":"-8524239160141786329","a":{}})"},
+        {R"({"class":"search_and_join","data":{"key" :  18446744073709551615}})",
+         R"({"key":"18446744073709551615"})"},
         {R"({"class":"active_tables","data":{"active_tables":[{"key":"12"},{"key":3216336337881145873},7]}})",
          R"({"active_tables":[{"key":"12"},{"key":"3216336337881145873"},7]})"},
         {R"({"class":"join","data":{"key":null}})", R"({"key":null})"},
@@ -166,7 +195,8 @@ TEST_F(ConnectionTest, ASilentTableResendsGivesUpProbesAndComesBack) {
     EXPECT_THAT(echoes(table), ElementsAre(0, 4, 8, 12));
     EXPECT_EQ(network.requestsTo(PROBE).size(), 2U);
     EXPECT_TRUE(Global::isNoEchoReconnecting);
-    EXPECT_TRUE(hasLogged("NO-ECHO in table :: LastMsg = NA:: :: ConType = WispSocketfrom 7_1 :: lastHB = 0.50\n"));
+    EXPECT_TRUE(
+        hasLogged("NO-ECHO in table :: LastMsg = NA:: :: ConType = WispSocketfrom 7_1 :: lastHB = 0.50\n"));
 
     network.isOnline = true;
     clock.advance(10s);
@@ -186,7 +216,8 @@ TEST_F(ConnectionTest, ASilentLobbyWaitsLonger) {
 
 TEST_F(ConnectionTest, TheLobbyWaitsLongerStillInTheMiddleOfAFrame) {
     const Client client(LOBBY);
-    fallSilent(server.lobby(), "\0" "4:::{"s);
+    fallSilent(server.lobby(), "\0"
+                               "4:::{"s);
     clock.advance(2min);
     EXPECT_THAT(client.timeline, ElementsAre("0 connect", "68 disconnect3", "69 reconnect", "69 connect"));
 }
@@ -194,7 +225,8 @@ TEST_F(ConnectionTest, TheLobbyWaitsLongerStillInTheMiddleOfAFrame) {
 TEST_F(ConnectionTest, AnyBytesCountAsTraffic) {
     table.answersEchoes = false;
     const Client client(TABLE);
-    table.sendBytes("\0" "4:::"s);
+    table.sendBytes("\0"
+                    "4:::"s);
     for (int drip = 0; drip < 10; ++drip) {
         clock.advance(15s);
         table.sendBytes(" ");
@@ -224,8 +256,9 @@ TEST_F(ConnectionTest, EveryKindOfLossIsReportedAtOnce) {
     network.connections().back()->fail();
     clock.advance(1s);
     table.sendPacket("0::");
-    EXPECT_THAT(client.timeline, ElementsAre("0 connect", "0 close", "0 disconnect1", "1 reconnect", "1 connect", "1 close",
-                                             "1 disconnect1", "2 reconnect", "2 connect", "2 disconnect", "2 disconnect1"));
+    EXPECT_THAT(client.timeline,
+                ElementsAre("0 connect", "0 close", "0 disconnect1", "1 reconnect", "1 connect", "1 close",
+                            "1 disconnect1", "2 reconnect", "2 connect", "2 disconnect", "2 disconnect1"));
     EXPECT_FALSE(hasLogged("SECRET"));
 }
 
@@ -262,7 +295,8 @@ TEST_F(ConnectionTest, OverlappingProbesGiveOneSuccessAndAnErrorStatusNone) {
     network.route(PROBE, Reply{.status = 404});
     NetConnectionMonitor monitor;
     std::vector<double> successes;
-    owner.listen(monitor, NetCheckerEvent::CONNECTIONSUCCESS, [&] { successes.push_back(clock.elapsed().count()); });
+    owner.listen(monitor, NetCheckerEvent::CONNECTIONSUCCESS,
+                 [&] { successes.push_back(clock.elapsed().count()); });
     clock.advance(61s);
     network.route(PROBE, Reply{.delay = 7s});
     clock.advance(1min);
@@ -275,10 +309,12 @@ TEST_F(ConnectionTest, SurvivesDamagedPackets) {
     hear(client, {"join"});
     const std::string packets[] = {R"(4:::{"class":"join","data":{"key": -12, "a":[1.5e3,null,"\u20b9"]}})",
                                    R"(4:::{"class":"active_tables","data":{"active_tables":[{"key":1},[]]}})",
-                                   R"(5:::{"name":"message","args":[1]})", "7:::reason+1", "4:::" + std::string(100'000, '[')};
+                                   R"(5:::{"name":"message","args":[1]})", "7:::reason+1",
+                                   "4:::" + std::string(100'000, '[')};
     Mutator mutator;
     for (std::size_t round = 0; round < 3000; ++round) {
-        server.lobby().sendPacket(round % 7 == 0 ? mutator.noise() : mutator.mutate(packets[round % std::size(packets)]));
+        server.lobby().sendPacket(round % 7 == 0 ? mutator.noise()
+                                                 : mutator.mutate(packets[round % std::size(packets)]));
         if (!server.lobby().isConnected())
             clock.advance(1s);
     }

@@ -64,9 +64,10 @@ public:
 TEST(Handshake, MatchesTheProtocolsOwnExample) {
     const Challenge challenge{"4 @1  46546xW%0l 1 5", "12998 5 Y3 1  .P00", "^n:ds[4U"};
     EXPECT_EQ(challenge.expectedDigest(), "8jKS'y:G*Co,Wxa-");
-    EXPECT_EQ(openingRequest(*SocketAddress::parse("wss://game.test:8443/ws?a=1"), "://", challenge),
-              "GET /ws?a=1 HTTP/1.1\r\nUpgrade: WebSocket\r\nConnection: Upgrade\r\nHost: game.test\r\nOrigin: ://\r\n"
-              "Cookie: \r\nSec-WebSocket-Key1: 4 @1  46546xW%0l 1 5\r\nSec-WebSocket-Key2: 12998 5 Y3 1  .P00\r\n\r\n^n:ds[4U");
+    EXPECT_EQ(
+        openingRequest(*SocketAddress::parse("wss://game.test:8443/ws?a=1"), "://", challenge),
+        "GET /ws?a=1 HTTP/1.1\r\nUpgrade: WebSocket\r\nConnection: Upgrade\r\nHost: game.test\r\nOrigin: ://\r\n"
+        "Cookie: \r\nSec-WebSocket-Key1: 4 @1  46546xW%0l 1 5\r\nSec-WebSocket-Key2: 12998 5 Y3 1  .P00\r\n\r\n^n:ds[4U");
 }
 
 TEST(Handshake, EveryKeyIsWellFormed) {
@@ -85,8 +86,11 @@ TEST(Handshake, EveryKeyIsWellFormed) {
 
 TEST_F(WebSocketTest, ReadsTheSameWhereverTheBytesAreSplit) {
     const std::string frames = frame("one") + frame("") + frame("a\0b ₹"s) + frame("bad \xC3") + "\xFF\0"s;
-    const auto expected = ElementsAre("open", "text one", "text ", "text a\0b ₹"s, "text bad \uFFFD", "close Desc: Closing packet");
-    const auto stream = [&] { return SocketIoServer::upgradeReply(std::exchange(server->received, {})) + frames; };
+    const auto expected = ElementsAre("open", "text one", "text ", "text a\0b ₹"s, "text bad \uFFFD",
+                                      "close Desc: Closing packet");
+    const auto stream = [&] {
+        return SocketIoServer::upgradeReply(std::exchange(server->received, {})) + frames;
+    };
 
     start();
     EXPECT_EQ(server->port, 443);
@@ -120,18 +124,21 @@ TEST_F(WebSocketTest, IsBusyExactlyAfterAReadThatCompletesNoFrame) {
 TEST_F(WebSocketTest, RefusesAFaultyReply) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"101 WebSocket Protocol Handshake", "200 OK", "bad response: HTTP/1.1 200 OK"},
-        {"Upgrade: WebSocket", "Location:/ws?session_id=SECRET", "failed to parse response header line: Location:/ws?session_id="},
+        {"Upgrade: WebSocket", "Location:/ws?session_id=SECRET",
+         "failed to parse response header line: Location:/ws?session_id="},
         {"Upgrade: WebSocket", "Upgrade: WebSocket\r\nUPGRADE: h2c", "invalid Upgrade: h2c"},
         {"Connection: Upgrade", "Connection: Close", "invalid Connection: Close"},
         {"Sec-WebSocket-Origin", "WebSocket-Origin", "The server speaks the old WebSocket protocol"},
         {"Sec-WebSocket-Origin", "X-Origin", "header Sec-WebSocket-Origin is missing"},
         {"Origin: ://", "Origin: NULL", "origin doesn't match: 'null' != '://'"},
         {"\r\n\r\n", "\r\n\r\n0123456789abcdef", "digest doesn't match: 0123456789abcdef != "},
-        {"\r\n\r\n", "\r\nX: " + std::string(WebSocket::MAX_HEADER_SIZE, 'x') + "\r\n\r\n", "response header is too long"},
+        {"\r\n\r\n", "\r\nX: " + std::string(WebSocket::MAX_HEADER_SIZE, 'x') + "\r\n\r\n",
+         "response header is too long"},
     };
     for (const auto& [good, bad, reason] : cases) {
         start();
-        deliver(core::replaceFirst(SocketIoServer::upgradeReply(server->received), good, bad) + frame("unheard"));
+        deliver(core::replaceFirst(SocketIoServer::upgradeReply(server->received), good, bad) +
+                frame("unheard"));
         EXPECT_THAT(records, ElementsAre(StartsWith("close Desc: onError - " + reason)));
         EXPECT_FALSE(server->isOpen());
     }
@@ -158,7 +165,8 @@ TEST_F(WebSocketTest, AFailureIsAnErrorOnceOpenAndNeverNamesTheSession) {
     start();
     server->fail(platform::TlsSocket::SECURITY_ERROR, "untrusted");
     clock.advance();
-    EXPECT_THAT(records, ElementsAre(AllOf(StartsWith("close Desc: onError - cannot connect"), HasSubstr("(untrusted)"))));
+    EXPECT_THAT(records, ElementsAre(AllOf(StartsWith("close Desc: onError - cannot connect"),
+                                           HasSubstr("(untrusted)"))));
 
     start("wss://game.test:x/?session_id=SECRET");
     EXPECT_THAT(records, ElementsAre("fatal SYNTAX_ERR: invalid url: wss://game.test:x/?session_id="));
@@ -198,8 +206,9 @@ TEST_F(WebSocketTest, SurvivesDamagedStreamsAndEndsAtMostOnce) {
         deliver(round % 3 == 0 ? mutator.mutate(reply) : reply);
         deliver(mutator.mutate(frame("4:::{}") + frame("2::") + frame("₹") + "\xFF\0"s));
         deliver(mutator.noise());
-        const auto endings = std::ranges::count_if(
-            records, [](const std::string& record) { return record.starts_with("close") || record.starts_with("error"); });
+        const auto endings = std::ranges::count_if(records, [](const std::string& record) {
+            return record.starts_with("close") || record.starts_with("error");
+        });
         ASSERT_EQ(endings, server->isOpen() ? 0 : 1);
     }
 }

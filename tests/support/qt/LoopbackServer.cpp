@@ -14,13 +14,16 @@ namespace {
 QSslConfiguration makeIdentity(const std::filesystem::path& folder, const std::string& host) {
     QProcess openssl;
     openssl.setWorkingDirectory(QString::fromStdString(folder));
-    openssl.startCommand(QString::fromStdString(
-        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN={0} "
-                    "-addext subjectAltName=DNS:{0} -keyout key.pem -out certificate.pem", host)));
+    openssl.startCommand(QString::fromStdString(fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN={0} "
+        "-addext subjectAltName=DNS:{0} -keyout key.pem -out certificate.pem",
+        host)));
     if (!openssl.waitForFinished() || openssl.exitCode() != 0)
         throw std::runtime_error("openssl could not make a certificate");
 
-    const auto read = [&](const char* name) { return QByteArray::fromStdString(platform::readFile(folder / name).bytes); };
+    const auto read = [&](const char* name) {
+        return QByteArray::fromStdString(platform::readFile(folder / name).bytes);
+    };
     QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
     identity.setLocalCertificate(QSslCertificate(read("certificate.pem")));
     identity.setPrivateKey(QSslKey(read("key.pem"), QSsl::Ec));

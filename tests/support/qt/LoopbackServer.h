@@ -9,7 +9,8 @@ class QSslServer;
 
 namespace rummy::test {
 
-/// A real TLS server on loopback with a new self-signed certificate, which answers every request header alike.
+/// A real TLS server on loopback with a new self-signed certificate, which answers every request header
+/// alike.
 class LoopbackServer {
 public:
     explicit LoopbackServer(const std::string& certifiedHost = "localhost");
