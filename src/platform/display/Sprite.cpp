@@ -44,6 +44,8 @@ void Sprite::setChildIndex(DisplayObject& child, std::size_t index) {
     else
         std::rotate(to, from, from + 1);
     restack(index);
+    if (stage())
+        stage()->onChildrenChanged(this);
 }
 
 void Sprite::removeChildren() {

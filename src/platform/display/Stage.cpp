@@ -5,7 +5,9 @@
 
 #include <QSGRendererInterface>
 
+#include <algorithm>
 #include <numbers>
+#include <ranges>
 
 namespace rummy::platform {
 namespace {
@@ -48,6 +50,19 @@ Stage& Stage::current() {
     return *currentStage;
 }
 
+bool Stage::isCovered(const DisplayObject& object) const {
+    const Point middle = object.localToGlobal(object.localBounds().center());
+    for (const DisplayObject* below = &object; below->parent(); below = below->parent()) {
+        for (const auto& sibling : below->parent()->children() | std::views::reverse) {
+            if (sibling.get() == below)
+                break;
+            if (sibling.get() != _overlay && sibling->hitTest(sibling->globalToLocal(middle)))
+                return true;
+        }
+    }
+    return false;
+}
+
 void Stage::clearFocus() {
     _window->glass().forceActiveFocus();
 }
@@ -80,6 +95,8 @@ DisplayObject* Stage::hitTestInside(Point point) {
 void Stage::onChildrenChanged(const Sprite* parent) {
     if (parent == _overlay)
         turnWindow();
+    else if (!_restacked.isActive() && hasListener(RESTACKED))
+        _restacked = later([this] { dispatch(RESTACKED); });
 }
 
 /// A landscape canvas is known by how it lies: a quarter turn clockwise, hinged on the screen's top right

@@ -14,6 +14,8 @@ class Stage final : public Sprite {
 public:
     /// The renderer is ready again after it was lost. The first time comes before any game code runs.
     static constexpr Event<> CONTEXT_CREATED{"contextCreated"};
+    /// Views have been added, removed, raised, shown or hidden. One later event tells of them all.
+    static constexpr Event<> RESTACKED{"restacked"};
 
     /// The newest stage is the current one. Its window is reduced to fit the monitor, where there is one.
     explicit Stage(Size screen);
@@ -26,6 +28,8 @@ public:
 
     /// Lies above every other child and is never turned; see `Overlaid`.
     Sprite& overlay() { return *_overlay; }
+    /// Whether a touch in the middle of the object would reach something drawn over it, the overlay aside.
+    bool isCovered(const DisplayObject& object) const;
     /// Takes the keyboard away from whichever text input has it.
     void clearFocus();
 
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<PhoneWindow> _window;
     Sprite* _overlay = nullptr;
     Ref<DisplayObject> _turnedCanvas;
+    Slot _restacked;
     Stage* _previous;
 };
 

@@ -69,6 +69,7 @@ void AlertWindow::setButtons(const std::vector<model::ButtonVO>& buttons) {
 
 void AlertWindow::layOut() {
     _shade->coverCanvas();
+    _shade->setPosition(-x(), -y());
     const platform::Size extent = _panel->extent();
     _panel->setPosition((Global::fullWidth() - extent.width - GenericPopBg::PADDING) / 2,
                         (Global::fullHeight() - extent.height) / 2 - core::GameProps::TOPBAR_HEIGHT);

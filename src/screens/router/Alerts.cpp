@@ -1,0 +1,58 @@
+#include "screens/router/Alerts.h"
+
+#include "core/Json.h"
+#include "core/Log.h"
+#include "model/QVMessageModel.h"
+#include "model/events/AppControlEvent.h"
+#include "model/events/GameControlEvent.h"
+#include "screens/router/Router.h"
+#include "screens/views/QVReportProbComp.h"
+#include "ui/Layout.h"
+#include "ui/alerts/AlertWindow.h"
+
+namespace rummy::screens {
+
+Alerts::Alerts(Router& router) : Topic(router) {
+    listen(_context, model::GameControlEvent::HANDLE_LOBBY_SOCKET_ERROR, [this] { onLobbySocketError(); });
+    listen(_context, model::AppControlEvent::HANDLE_REPORT_PROBLEM,
+           [this](const core::Json& reply) { onReportProblemReply(reply); });
+}
+
+void Alerts::show(const std::string& text, const std::vector<model::ButtonVO>& buttons) {
+    _views.alert.update(text, buttons);
+    _views.alert.show();
+    _views.alert.bringToFront();
+}
+
+void Alerts::hide() {
+    _views.alert.hide();
+}
+
+void Alerts::withdraw(std::string_view text) {
+    if (_views.alert.messageStr() == text)
+        hide();
+}
+
+void Alerts::onLobbySocketError() {
+    const model::SocketErrorVO& error = model::QVMessageModel::getInstance().rummyMessageVO.socketErrorVO;
+    if (error.message == "Unknown class")
+        core::Log::LogMessage(
+            fmt::format("Error !!! Socket error code :{}  message  :{}", error.errorId, error.message));
+    else
+        _router.tables->showMultipleTableAlert(error.message);
+}
+
+void Alerts::onReportProblemReply(const core::Json& reply) {
+    const bool isAboutPlayers = core::textAt(reply, "type") == "block";
+    if (!isAboutPlayers)
+        _views.reportProblem.submitReply(reply);
+    if (!core::flagAt(reply, "isValid"))
+        return;
+    show(isAboutPlayers
+             ? "Your request has been registered. The status would be updated on your Email address "
+               "within 1-2 working days."
+             : ui::langText("ReportProblemSuccess"),
+         {{"Ok"}});
+}
+
+} // namespace rummy::screens

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/JsonFwd.h"
+#include "model/view/ButtonVO.h"
+#include "screens/router/Topic.h"
+
+namespace rummy::screens {
+
+/// The router's one generic alert, in which a newer message replaces an older one, and the server's replies
+/// that end in it.
+class Alerts : public Topic {
+public:
+    explicit Alerts(Router& router);
+
+    /// In front of everything. A button closes the alert after its action.
+    void show(const std::string& text, const std::vector<model::ButtonVO>& buttons = {});
+    void hide();
+    /// Hides it if this is what it says.
+    void withdraw(std::string_view text);
+
+private:
+    void onLobbySocketError();
+    void onReportProblemReply(const core::Json& reply);
+};
+
+} // namespace rummy::screens

@@ -1,0 +1,49 @@
+#include "screens/router/ConnectionWatch.h"
+
+#include "core/Global.h"
+#include "model/QVAppModel.h"
+#include "model/events/AppUIEvent.h"
+#include "screens/router/Router.h"
+#include "screens/views/AppTitleBar.h"
+#include "screens/views/DisconnectionMessageComp.h"
+#include "screens/views/NetworkStatus.h"
+
+namespace rummy::screens {
+
+using model::AppUIEvent;
+
+namespace {
+
+/// A shorter loss passes unremarked.
+constexpr auto NOTICE_DELAY = 3s;
+
+} // namespace
+
+void ConnectionWatch::handleConnectionStatusChange() {
+    const bool isConnected = model::QVAppModel::getInstance().isConnected;
+    _views.networkStatus.setNetworkStatus(isConnected);
+    if (!isConnected) {
+        _networkTimeout = after(NOTICE_DELAY, [this] { showNetworkError(); });
+        return;
+    }
+    _networkTimeout.cancel();
+    core::Global::isConnected = true;
+    _views.disconnection.setVisible(false);
+    _views.titleBar.updateNetIdentifier(true);
+}
+
+void ConnectionWatch::showNetworkError() {
+    core::Global::isConnected = false;
+    _views.titleBar.updateNetIdentifier(false);
+    _views.disconnection.showGameMessage(_router.tables->count() > 0);
+    _views.disconnection.setVisible(true);
+    keepNoticeInFront();
+    _mediator.dispatch(AppUIEvent::HIDE_WAITING_SCREEN);
+    _mediator.dispatch(AppUIEvent::HIDE_MESSAGE_WAITING_SCREEN);
+}
+
+void ConnectionWatch::keepNoticeInFront() {
+    _views.disconnection.bringToFront();
+}
+
+} // namespace rummy::screens

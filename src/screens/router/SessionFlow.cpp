@@ -1,0 +1,102 @@
+#include "screens/router/SessionFlow.h"
+
+#include "core/Global.h"
+#include "core/Log.h"
+#include "model/QVAppModel.h"
+#include "model/events/AppControlEvent.h"
+#include "model/events/AppUIEvent.h"
+#include "screens/router/Router.h"
+#include "screens/views/AboutUsScreen.h"
+#include "screens/views/LobbyScreen.h"
+#include "screens/views/LoginScreen.h"
+#include "screens/views/QVReportProbComp.h"
+#include "ui/Layout.h"
+#include "ui/alerts/JoinAlertWindow.h"
+
+namespace rummy::screens {
+
+using core::Global;
+using model::AppControlEvent;
+using model::AppUIEvent;
+
+SessionFlow::SessionFlow(Router& router) : Topic(router) {
+    listen(_context, AppControlEvent::LOGIN_SUCCESSFUL, [this] { onLoginSuccess(); });
+    listen(_context, AppControlEvent::LOGIN_FAILURE, [this] { showLoginFailure(); });
+    listen(_context, AppControlEvent::HANDLE_SESSION_RESPONSE,
+           [this] { model::QVAppModel::getInstance().isValidSession ? onValidSession() : onSessionEnded(); });
+}
+
+void SessionFlow::showLoginScreen() {
+    bringLoginToView();
+    if (Global::IS_GEOLOCATION_MUTED)
+        _router.location->askForLocationService();
+}
+
+void SessionFlow::bringLoginToView() {
+    closeWindows();
+    _router.tables->handleBackToLobby();
+    LoginScreen& login = _views.login;
+    if (!login.isInView) {
+        login.bringToFront();
+        login.showStoredDetails();
+    }
+    login.animateToView();
+    _router.connection->keepNoticeInFront();
+}
+
+/// Whoever logs in next must not find them open.
+void SessionFlow::closeWindows() {
+    _router.pages->close();
+    _views.joinPopup.hide();
+    _views.reportProblem.hide();
+    _views.aboutUs.hide();
+}
+
+void SessionFlow::showLoginFailure(const std::string& message) {
+    _router.tables->handleBackToLobby();
+    _views.login.showLoginFailure(message);
+}
+
+void SessionFlow::onLoginSuccess() {
+    _views.login.animateToRight();
+    _views.lobby.validateInvisableBg();
+    showPremiumAppPopUP();
+}
+
+void SessionFlow::onValidSession() {
+    _router.alerts->withdraw("Please check your internet connection..");
+    _views.lobby.validateInvisableBg();
+    showPremiumAppPopUP();
+}
+
+void SessionFlow::onSessionEnded() {
+    _router.lobbyFlow->expectNewLogin();
+    bringLoginToView();
+}
+
+void SessionFlow::requestLogOut() {
+    _router.alerts->show(ui::langText("LogoutMessage"), {{"Yes", [this] { handleLogOutConfirm(); }}, {"No"}});
+}
+
+void SessionFlow::handleLogOutConfirm() {
+    _router.lobbyFlow->expectNewLogin();
+    _mediator.dispatch(AppUIEvent::REQUEST_LOG_OUT);
+    _mediator.dispatch(AppUIEvent::MENU_ORIENTATION_CLICKED, false);
+}
+
+void SessionFlow::showPremiumAppPopUP() {
+    if (!Global::isChipBuild() || !Global::showTryPremiumAppPopup)
+        return;
+    const auto download = [this] {
+        core::Log::LogMessage("User Clicked on download premium app link");
+        Global::showTryPremiumAppPopup = false;
+        _mediator.dispatch(AppUIEvent::NAVIGATE_TO_PREMIUM_APK_PATH);
+    };
+    const auto decline = [] {
+        core::Log::LogMessage("User Rejected premium app request");
+        Global::showTryPremiumAppPopup = false;
+    };
+    _router.alerts->show(ui::langText("TryPremiumApp"), {{"Download", download}, {"Later", decline}});
+}
+
+} // namespace rummy::screens

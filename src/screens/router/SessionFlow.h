@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/router/Topic.h"
+
+namespace rummy::screens {
+
+/// Takes the player from the login screen to the lobby, and back when they log out or the session ends.
+class SessionFlow : public Topic {
+public:
+    explicit SessionFlow(Router& router);
+
+    void showLoginScreen();
+    /// Without a message, the server has refused the login.
+    void showLoginFailure(const std::string& message = {});
+    /// Asks first.
+    void requestLogOut();
+    void handleLogOutConfirm();
+
+private:
+    void onLoginSuccess();
+    void onValidSession();
+    void onSessionEnded();
+    void bringLoginToView();
+    void closeWindows();
+    void showPremiumAppPopUP();
+};
+
+} // namespace rummy::screens

@@ -1,0 +1,39 @@
+#include "screens/router/Views.h"
+
+#include "lobby/forms/ForgotPasswordComp.h"
+#include "lobby/forms/RegistrationComp.h"
+#include "screens/ViewMediator.h"
+#include "screens/views/AboutUsScreen.h"
+#include "screens/views/AppTitleBar.h"
+#include "screens/views/DisconnectionMessageComp.h"
+#include "screens/views/LobbyScreen.h"
+#include "screens/views/LoginScreen.h"
+#include "screens/views/NetworkStatus.h"
+#include "screens/views/QVReportProbComp.h"
+#include "ui/alerts/JoinAlertWindow.h"
+
+namespace rummy::screens {
+namespace {
+
+template <class View>
+View& hidden(View& view) {
+    view.setVisible(false);
+    return view;
+}
+
+} // namespace
+
+Views::Views(ViewMediator& router)
+    : background(router.add<AppBGScreen>()), titleBar(hidden(router.add<AppTitleBar>())),
+      lobby(router.add<LobbyScreen>()),
+      login(hidden(router.add<LoginScreen>([&router] { return router.getOpenedGamesCount(); }))),
+      reportProblem(router.add<QVReportProbComp>()), alert(hidden(router.add<ui::AlertWindow>())),
+      joinPopup(hidden(router.add<ui::JoinAlertWindow>())),
+      disconnection(hidden(router.add<DisconnectionMessageComp>())),
+      registration(hidden(router.add<lobby::RegistrationComp>())),
+      forgotPassword(hidden(router.add<lobby::ForgotPasswordComp>())),
+      aboutUs(hidden(router.add<AboutUsScreen>())), networkStatus(hidden(router.add<NetworkStatus>())) {
+    titleBar.bringToFront();
+}
+
+} // namespace rummy::screens

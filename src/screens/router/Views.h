@@ -1,0 +1,43 @@
+#pragma once
+
+namespace rummy::ui {
+class AlertWindow;
+class JoinAlertWindow;
+} // namespace rummy::ui
+
+namespace rummy::lobby {
+class ForgotPasswordComp;
+class RegistrationComp;
+} // namespace rummy::lobby
+
+namespace rummy::screens {
+
+class AboutUsScreen;
+class AppBGScreen;
+class AppTitleBar;
+class DisconnectionMessageComp;
+class LobbyScreen;
+class LoginScreen;
+class NetworkStatus;
+class QVReportProbComp;
+class ViewMediator;
+
+/// The router's children that live for the whole run, in the order in which they are first drawn.
+struct Views {
+    explicit Views(ViewMediator& router);
+
+    AppBGScreen& background;
+    AppTitleBar& titleBar;
+    LobbyScreen& lobby;
+    LoginScreen& login;
+    QVReportProbComp& reportProblem;
+    ui::AlertWindow& alert;
+    ui::JoinAlertWindow& joinPopup;
+    DisconnectionMessageComp& disconnection;
+    lobby::RegistrationComp& registration;
+    lobby::ForgotPasswordComp& forgotPassword;
+    AboutUsScreen& aboutUs;
+    NetworkStatus& networkStatus;
+};
+
+} // namespace rummy::screens

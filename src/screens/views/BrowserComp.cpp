@@ -1,0 +1,52 @@
+#include "screens/views/BrowserComp.h"
+
+#include "core/GameProps.h"
+#include "model/events/GameUIEvent.h"
+#include "platform/controls/WebView.h"
+#include "ui/ThemeProps.h"
+
+namespace rummy::screens {
+
+using ui::ThemeProps;
+
+namespace {
+
+// In screen pixels.
+constexpr double BAR_HEIGHT = 70;
+constexpr platform::Rect CLOSE_BUTTON{5, 5, 110, BAR_HEIGHT - 10};
+
+} // namespace
+
+void BrowserComp::createView() {
+    const platform::Rect screen = stage()->localBounds();
+    _layer.emplace().addChild(
+        getFLRectSprite(screen.width, screen.height, ThemeProps::getThemeColor(ThemeProps::BG_COLOR)));
+    createBar(screen.width);
+    auto& page = _layer->add<platform::WebView>(platform::Size{screen.width, screen.height - BAR_HEIGHT});
+    page.setY(BAR_HEIGHT);
+    _layer.attach();
+    page.load(_url);
+}
+
+void BrowserComp::createBar(double width) {
+    Button& close = _layer->addChild(getFlTextRectButton(
+        CLOSE_BUTTON.width, CLOSE_BUTTON.height, ThemeProps::JOIN_BUTTON_COLOR,
+        ThemeProps::JOIN_BUTTON_OVER_COLOR, {.fontName = "lightFont", .fontSize = 24, .text = "Close"}));
+    close.setPosition(CLOSE_BUTTON.x, CLOSE_BUTTON.y);
+    listen(close, platform::TouchEvent::TAP, [this] {
+        _layer.reset();
+        dispatch(model::GameUIEvent::WEB_BROWSER_CLOSED, _isOpeningProfilePage);
+    });
+
+    if (core::GameProps::isLandscape())
+        _layer->addChild(getLabel({.fontName = "lightFont",
+                                   .fontSize = 25,
+                                   .fontColor = ThemeProps::WHITE_COLOR,
+                                   .width = width - 2 * CLOSE_BUTTON.right(),
+                                   .height = BAR_HEIGHT,
+                                   .text = "Please use in Potrait mode...",
+                                   .x = CLOSE_BUTTON.right(),
+                                   .autoScale = true}));
+}
+
+} // namespace rummy::screens

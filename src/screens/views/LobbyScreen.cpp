@@ -1,0 +1,58 @@
+#include "screens/views/LobbyScreen.h"
+
+#include "core/Global.h"
+#include "model/QVAppModel.h"
+#include "model/events/AppUIEvent.h"
+#include "screens/views/LobbyConfig.h"
+#include "ui/Layout.h"
+#include "ui/ThemeProps.h"
+
+namespace rummy::screens {
+
+using core::Global;
+using model::AppUIEvent;
+using model::QVAppModel;
+using ui::ThemeProps;
+
+namespace {
+
+constexpr double BAND_HEIGHT = 80;
+
+} // namespace
+
+void LobbyScreen::createView() {
+    readLobbyConfig(QVAppModel::getInstance());
+    createSessionNotice();
+    validateInvisableBg();
+    onOrientationChange();
+}
+
+void LobbyScreen::createSessionNotice() {
+    _sessionNotice = &add<Sprite>();
+    _blocker = &_sessionNotice->addChild(getTransparentButton(1, 1));
+    _band = &_sessionNotice->addChild(
+        getFLRectSprite(1, BAND_HEIGHT, ThemeProps::getThemeColor(ThemeProps::BG_COLOR)));
+    _band->setAlpha(0.8);
+
+    TextPropVO style = ui::textStyle("Forms.Text", "Validating session. Please wait..");
+    style.fontSize = 20;
+    style.fontColor = ThemeProps::WHITE_COLOR;
+    style.height = BAND_HEIGHT;
+    _noticeText = &_sessionNotice->addChild(getFLTextField(style));
+}
+
+void LobbyScreen::validateInvisableBg() {
+    _sessionNotice->setVisible(!QVAppModel::getInstance().isValidSession);
+    _sessionNotice->bringToFront();
+}
+
+void LobbyScreen::onOrientationChange() {
+    _blocker->setSize(Global::fullWidth(), Global::fullHeight());
+    for (DisplayObject* part : std::array<DisplayObject*, 2>{_band, _noticeText}) {
+        part->setWidth(Global::fullWidth());
+        part->setY((Global::fullHeight() - BAND_HEIGHT) / 2);
+    }
+    dispatch(AppUIEvent::CHANGE_COMP_VIEW_FOR_ORIENTATION);
+}
+
+} // namespace rummy::screens
