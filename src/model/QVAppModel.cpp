@@ -163,6 +163,12 @@ void QVAppModel::resetTournamentLobbyData() {
     trnyHashmapCollection.clear();
 }
 
+void QVAppModel::setCurrentTable(const JoinedTableVO& table) {
+    currentTableKey = table.tableKey;
+    currentTableId = table.tableId;
+    joinedTableData[table.tableKey] = table;
+}
+
 std::string QVAppModel::getAvatarImage(std::string_view gender) {
     constexpr int POOL_SIZE = 6;
     const bool isMale = gender == "male";

@@ -180,6 +180,8 @@ public:
     std::vector<DropAndGoOffer> toBeJoinTableData;
     rules::ValidateMeldGroups cardGroupValidator;
 
+    /// Files the table under its key, and makes it the one that is opened next.
+    void setCurrentTable(const JoinedTableVO& table);
     /// The next picture of that gender's six, which go round across all tables.
     std::string getAvatarImage(std::string_view gender);
 

@@ -95,7 +95,8 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
     const Reply lost = Reply::fail("Lost");
     // A row without a name expects no reply.
     const std::tuple<Call, Reply, std::string, std::string> cases[] = {
-        {favorite, result("null"), "favorites", R"("result":"success")"},
+        {favorite, result("null"), "favorites",
+         R"("result":"success","hashKey":"-8524239160141786329","isFav":true)"},
         {favorite, fault("No"), "favorites", R"("result":"fail")"},
         {favorite, Reply{""}, "favorites", R"("result":"fail")"},
         {favorite, lost, "favorites", R"("result":"fail")"},

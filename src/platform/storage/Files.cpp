@@ -31,6 +31,13 @@ FileError writeFile(const fs::path& file, std::string_view bytes) {
     return output.commit();
 }
 
+FileError writePrivateFile(const fs::path& file, std::string_view bytes) {
+    AtomicFile output(file);
+    output.restrictToOwner();
+    output.append(bytes);
+    return output.commit();
+}
+
 FileError removePath(const fs::path& path) {
     std::error_code error;
     fs::remove_all(path, error);
@@ -60,6 +67,11 @@ AtomicFile::AtomicFile(const fs::path& target)
 }
 
 AtomicFile::~AtomicFile() = default;
+
+void AtomicFile::restrictToOwner() {
+    if (!_error && !_file->setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        _error = _file->errorString().toStdString();
+}
 
 void AtomicFile::append(std::string_view bytes) {
     if (!_error && _file->write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))

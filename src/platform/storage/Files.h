@@ -27,6 +27,9 @@ std::string readFileEnd(const std::filesystem::path& file, std::size_t count);
 /// part.
 [[nodiscard]] FileError writeFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// As `writeFile`, for a secret: from its first byte on, only the file's owner can read it.
+[[nodiscard]] FileError writePrivateFile(const std::filesystem::path& file, std::string_view bytes);
+
 /// Deletes a file, or a folder with everything in it. What does not exist counts as deleted.
 [[nodiscard]] FileError removePath(const std::filesystem::path& path);
 
@@ -43,6 +46,7 @@ public:
     explicit AtomicFile(const std::filesystem::path& target);
     ~AtomicFile();
 
+    void restrictToOwner();
     /// A failure to open or write the file is reported by `commit`.
     void append(std::string_view bytes);
     [[nodiscard]] FileError commit();

@@ -32,9 +32,10 @@ FavoriteAPIRequestor::FavoriteAPIRequestor()
     : RPCRequestor({.element = "PALOM.FAVORITES", .retryWord = "Favotires", .failureWord = "Favorite"}) {}
 
 void FavoriteAPIRequestor::updateFavorite(const std::string& hashKey, bool isFav) {
-    const auto onResult = [this](const Json&) {
+    // Calls may overlap, so a success says which change it confirms.
+    const auto onResult = [this, hashKey, isFav](const Json&) {
         Log::LogMessage("Update Fav Result== ");
-        reply("favorites", {{"result", "success"}});
+        reply("favorites", {{"result", "success"}, {"hashKey", hashKey}, {"isFav", isFav}});
     };
     const auto onFailure = [this](const Json&) { reply("favorites", {{"result", "fail"}}); };
     call("lobby.set_favorite", {loginSessionId(), "table_config_key", hashKey, isFav},

@@ -1,0 +1,110 @@
+#include "app/QVMobileApp.h"
+
+#include "app/QVMessageHandler.h"
+#include "core/GameProps.h"
+#include "core/Global.h"
+#include "core/Guarded.h"
+#include "model/QVAppModel.h"
+#include "model/events/AppGameEvent.h"
+#include "model/events/AppHandlerEvent.h"
+#include "model/events/GameUIEvent.h"
+#include "services/QVCommunicationService.h"
+#include "ui/alerts/AlertWindow.h"
+#include "ui/alerts/WaitingOverlays.h"
+#include "ui/assets/QVAssetCreator.h"
+
+namespace rummy::app {
+
+using namespace core;
+using namespace model;
+using platform::makeOwned;
+
+QVMobileApp::QVMobileApp() : _locationCheck(makeOwned<LocationCheck>(*this)) {}
+
+QVMobileApp::~QVMobileApp() = default;
+
+void QVMobileApp::onAddedToStage() {
+    if (!_communicator)
+        checkGameToCreate();
+}
+
+void QVMobileApp::onRetire() {
+    _locationCheck.reset();
+    _assetCreator.reset();
+    _msgHandler.reset();
+    _communicator.reset();
+}
+
+void QVMobileApp::createCommunicator() {
+    GameProps::locateSkin();
+    _communicator = makeOwned<services::QVCommunicationService>();
+    listen(*_communicator, AppHandlerEvent::CONFIGURATION_LOADED, [this] { onAppConfigLoaded(); });
+    listen(*_communicator, AppHandlerEvent::CONFIGURATION_FAILED, [this] { showStartupFailure(); });
+    listen(*_communicator, AppHandlerEvent::LOCAL_USER_DATA_LOADED,
+           [this](const Xml& file) { onLocalDataLoaded(file); });
+    _msgHandler = makeOwned<QVMessageHandler>(*_communicator);
+    listenToHandler();
+    _communicator->loadConfig();
+}
+
+void QVMobileApp::onAppConfigLoaded() {
+    auto& model = QVAppModel::getInstance();
+    _msgHandler->storeStaticLobbyData();
+    GameProps::IS_STANDALONE = model.appConfig.child("Game").flag("isStandalone");
+    GameProps::CONNECT_LIVE = model.appConfig.child("Game").flag("connectLive");
+    model.setInitialVars();
+
+    _assetCreator = makeOwned<ui::QVAssetCreator>();
+    listen(*_assetCreator, AppGameEvent::ASSETS_FAILED, [this] { showStartupFailure(); });
+    listen(*_assetCreator, AppGameEvent::ALL_ASSETS_CREATED, [this] {
+        if (!guarded("QVMobileApp", "initializeApp", [this] { initializeApp(); }))
+            showStartupFailure();
+    });
+    _assetCreator->createAssets();
+}
+
+void QVMobileApp::showStartupFailure() {
+    for (const auto& child : children())
+        child->setVisible(false);
+    // Neither the sprite sheet nor the language texts can be counted on here.
+    constexpr double MARGIN = 40;
+    addChild(
+        getLabel({.fontName = "lightFont",
+                  .fontSize = 28,
+                  .fontColor = ui::ThemeProps::WHITE_COLOR,
+                  .width = Global::fullWidth() - 2 * MARGIN,
+                  .height = Global::fullHeight(),
+                  .text = "The game files could not be loaded.\n\nPlease start the app again. If this keeps "
+                          "happening, reinstall it.",
+                  .x = MARGIN}));
+    dispatch(GameUIEvent::REMOVE_UPDATER_MOVIE);
+}
+
+void QVMobileApp::showTableWaitingScreen() {
+    _waitingScreen->showWaitingScreen("Please wait.. getting table information");
+}
+
+void QVMobileApp::hideWaitingScreen() {
+    _waitingScreen->setVisible(false);
+}
+
+void QVMobileApp::showMessageWaitingScreen() {
+    _messageWaitingScreen->showWaitingScreen(QVAppModel::getInstance().langText("MessageWaitingText"));
+}
+
+void QVMobileApp::hideMessageWaitingScreen() {
+    _messageWaitingScreen->destroy();
+}
+
+void QVMobileApp::showAlert(const std::string& text, platform::Callback onOk) {
+    auto& alert = add<ui::AlertWindow>();
+    const auto close = [&alert, onOk] {
+        alert.later([&alert] { alert.removeFromParent(); });
+        if (onOk)
+            onOk();
+    };
+    alert.update(text, {{"ok", close}});
+    alert.show();
+}
+
+} // namespace rummy::app

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/LocationCheck.h"
+#include "model/events/Requests.h"
+#include "ui/QVSprite.h"
+
+namespace rummy::services {
+class QVCommunicationService;
+}
+
+namespace rummy::ui {
+class QVAssetCreator;
+class QVMessageWaitingComp;
+class QVWaitingComp;
+} // namespace rummy::ui
+
+namespace rummy::app {
+
+class QVMessageHandler;
+
+/// The mechanics of the app controller: it owns the services, turns the views' requests into calls, raises
+/// what comes back as control events on itself, and keeps the login session.
+class QVMobileApp : public ui::QVSprite {
+public:
+    QVMobileApp();
+    ~QVMobileApp() override;
+
+protected:
+    /// The controller is on the stage: builds the view side, and calls `createCommunicator`.
+    virtual void checkGameToCreate() = 0;
+    /// The configuration and the assets have loaded: builds the overlays and the screens.
+    virtual void initializeApp() = 0;
+    virtual void showLoginScreen() = 0;
+    /// The login did not reach the server.
+    virtual void onLoginFailure() = 0;
+
+    /// Starts the chain that ends in `initializeApp`.
+    void createCommunicator();
+    services::QVCommunicationService& communicator() { return *_communicator; }
+    void listenForRequests(platform::EventDispatcher& router);
+    /// Logs in from the remembered session, or shows the login screen.
+    void checkInitialSession();
+    void checkForLocationService() { _locationCheck->checkForLocationService(); }
+
+    void hideWaitingScreen();
+    void hideMessageWaitingScreen();
+
+    ui::QVWaitingComp* _waitingScreen = nullptr;
+    ui::QVMessageWaitingComp* _messageWaitingScreen = nullptr;
+
+private:
+    // Start-up and overlays: QVMobileApp.cpp.
+    void onAddedToStage() final;
+    void onRetire() final;
+    void onAppConfigLoaded();
+    void showStartupFailure();
+    void showTableWaitingScreen();
+    void showMessageWaitingScreen();
+    void showAlert(const std::string& text, platform::Callback onOk = {});
+
+    // Requests, and the relay of what comes back: QVMobileAppRelay.cpp.
+    void listenForAccountRequests(platform::EventDispatcher& router);
+    void listenForTableRequests(platform::EventDispatcher& router);
+    void toggleFavorite(const std::string& key);
+    void openPlayerTable(const model::RunningTable& table);
+    void listenToHandler();
+    void onServerMessages(const core::Json& reply);
+    void onTourneyAnswer(core::Json reply);
+    void onLobbySocketMessage(const core::Json& notice);
+
+    // The login session: QVMobileAppSession.cpp.
+    void onLocalDataLoaded(const core::Xml& file);
+    void onSessionResponse();
+    void onGuestRegistered();
+    void handleLoginDone();
+    void completeLogin();
+    void refuseLogin(const std::string& errorCode);
+    void announceLoginBonus(const core::Json& grants);
+    void initiateWalletUpdate();
+    void initiateSessionInt();
+    void endSession();
+
+    platform::Owned<services::QVCommunicationService> _communicator;
+    platform::Owned<QVMessageHandler> _msgHandler;
+    platform::Owned<ui::QVAssetCreator> _assetCreator;
+    platform::Owned<LocationCheck> _locationCheck;
+
+    /// The last login that was started from the login screen.
+    model::Credentials _typedLogin;
+    /// Only before that can a remembered session log the player in.
+    bool _hasHandledLogin = false;
+    /// The player has logged out or the server has ended the session, and nobody has logged in since.
+    bool _hasSessionEnded = false;
+    platform::Slot _walletPoll;
+    platform::Slot _sessionPoll;
+};
+
+} // namespace rummy::app
