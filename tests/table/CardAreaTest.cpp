@@ -1,0 +1,311 @@
+#include "model/events/GameUIEvent.h"
+#include "table/CardsTest.h"
+#include "table/TableContext.h"
+#include "table/cards/MeldPreviewComp.h"
+#include "table/cards/Piles.h"
+#include "table/cards/ReshuffleComp.h"
+
+namespace rummy::test {
+namespace {
+
+using platform::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CardArea : public CardsTest {
+public:
+    void toss() {
+        table->state("toss");
+        table->send("toss", json(R"({"cards": {"asha": "ha", "meena": null, "ravi": "d3"}})"));
+        clock.advance(1s);
+    }
+
+    void startCut(const char* cutter) {
+        table->send("dealer", {{"seat_id", 1}, {"cut_player_id", cutter}});
+        table->state("cut", 10.6);
+        cards->checkToShowDeckCut();
+    }
+
+    void tapBothPiles() {
+        phone.tap(*phone.all<table::ClosedDeck>().at(0));
+        phone.tap(*phone.all<table::OpenDeck>().at(0));
+    }
+
+    /// Opens or closes the discard history from a stand-in for the seat view at that point.
+    void tapDiscardsOf(const std::string& player, int seatNumber, Point seatPoint) {
+        auto& seat = screen->addChild(ui::QVSprite::getTransparentButton(168, 60));
+        seat.setPosition(table::TableCanvas::atSeat(seatNumber, seatPoint));
+        cards->showDiscardPanel(player, seatNumber, seat);
+        seat.removeFromParent();
+    }
+
+    template <class T>
+    T& addWindow() {
+        auto window = platform::makeOwned<T>();
+        window->msgModel = &table->model;
+        return screen->addChild(std::move(window));
+    }
+};
+
+TEST_F(CardArea, TossCardsFlyToTheSeatsAndTheDealWaitsForThemToLeave) {
+    seatPlayers("101", 2);
+    toss();
+    EXPECT_EQ(phone.find("ha").boundsIn(*cards).y, 350);
+    EXPECT_EQ(phone.find("d3").boundsIn(*cards).x, 433);
+    EXPECT_FALSE(phone.shows("back"));
+
+    table->state("play");
+    sendDeal(THIRTEEN);
+    turn("asha");
+    EXPECT_EQ(handOnScreen(), "");
+    clock.advance(250ms);
+    EXPECT_EQ(handOnScreen(), THIRTEEN);
+    EXPECT_FALSE(phone.shows("d3"));
+    EXPECT_EQ(phone.findAll("backdisable").size(), 13u);
+    tapBothPiles();
+    EXPECT_THAT(requests(), ElementsAre("pick closed", "pick open"));
+}
+
+TEST_F(CardArea, OnlyTheCutterCutsOrSkipsAndOnlyOnce) {
+    seatPlayers();
+    startCut("ravi");
+    EXPECT_TRUE(phone.shows("ravi is cutting the deck. Please wait"));
+    EXPECT_FALSE(phone.shows("Skip"));
+    phone.tap("back_perspective");
+    EXPECT_THAT(requests(), IsEmpty());
+
+    startCut("asha");
+    EXPECT_EQ(phone.findAll("back_perspective").size(), 106u);
+    phone.tap("back_perspective");
+    phone.tap("Skip");
+    EXPECT_THAT(requests(), ElementsAre("cut 104"));
+
+    startCut("asha");
+    phone.tap("Skip");
+    phone.tap("back_perspective");
+    EXPECT_THAT(requests(), ElementsAre("skip cut"));
+    clock.advance(3s);
+    EXPECT_TRUE(phone.shows("7"));
+    clock.advance(9s);
+    EXPECT_TRUE(phone.shows("0"));
+}
+
+TEST_F(CardArea, TheCutBringsTheLowerPartToTheTopOfABoundedDeck) {
+    seatPlayers();
+    table->game.tableConfigVO.noOfPacks = std::numeric_limits<int>::max();
+    startCut("ravi");
+    const auto before = phone.findAll("back_perspective");
+    EXPECT_EQ(before.size(), 212u);
+    table->send("cut", {{"card_index", 40}});
+    clock.advance(1500ms);
+    EXPECT_EQ(&phone.find("back_perspective"), before.at(39));
+}
+
+TEST_F(CardArea, TheCutOfALaterGameDoesNotShowTheCardsOfTheOneBefore) {
+    startGame();
+    cards->cleanUp();
+    toss();
+    startCut("ravi");
+    clock.advance(1s);
+    EXPECT_THAT(phone.all<table::CardComp>(), IsEmpty());
+}
+
+TEST_F(CardArea, AWatcherSeesThePilesButHasNoHandAndNoButtons) {
+    table->configure("strikes");
+    table->seats({"ravi", "meena:dropped", "kiran:waiting", "", "", ""});
+    table->state("play");
+    table->joker("fj");
+    table->send("open_card", {{"open_card", "da"}});
+    EXPECT_EQ(openPile(), "da");
+    EXPECT_EQ(phone.findAll("jokersmall").size(), 2u);
+    EXPECT_EQ(phone.findAll("backdisable").size(), 13u);
+    EXPECT_TRUE(phone.shows("dropcards"));
+    clock.advance(1s);
+    EXPECT_THAT(phone.texts(), IsEmpty());
+}
+
+TEST_F(CardArea, ThePilesAnswerOnThePlayersTurnUnlessADropIsArmed) {
+    startGame();
+    turn("ravi");
+    tapBothPiles();
+    phone.tap("DropNormal");
+    EXPECT_THAT(requests(), ElementsAre("ask to drop"));
+    EXPECT_FALSE(cards->getDropButtonState());
+
+    cards->showDropSelected(true);
+    turn("asha");
+    tapBothPiles();
+    EXPECT_THAT(requests(), ElementsAre("drop"));
+
+    cards->resetDropButtonState();
+    holdPicked("da");
+    phone.tap("DropNormal");
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(CardArea, ADiscardThatIsPickedInFlightNeverLandsOnThePile) {
+    startGame();
+    holdPicked("da");
+    discard("asha", "da");
+    pick("ravi", "open", "", "s4");
+    clock.advance(1s);
+    EXPECT_EQ(openPile(), "s4");
+
+    discard("ravi", "c2");
+    pick("asha", "open", "c2", "s4");
+    clock.advance(1s);
+    EXPECT_EQ(openPile(), "s4");
+
+    discard("ravi", "c3");
+    clock.advance(1s);
+    EXPECT_EQ(openPile(), "c3");
+    EXPECT_EQ(phone.findAll("c3").size(), 1u);
+}
+
+TEST_F(CardArea, ARefusedJokerPickExplainsItselfForTwoSeconds) {
+    startGame();
+    cards->disableSortButton();
+    cards->showJokerPickErrorMessage();
+    EXPECT_TRUE(phone.shows("You can not pick a Joker card"));
+    phone.tap("SortSeqNormal");
+    EXPECT_EQ(requests().size(), 1u);
+    clock.advance(2s);
+    EXPECT_FALSE(phone.shows("You can not pick a Joker card"));
+}
+
+TEST_F(CardArea, TheDiscardHistoryStarsWhatAnotherPlayerPicked) {
+    startGame();
+    turn("ravi");
+    pick("ravi", "closed", "");
+    discard("ravi", "c2");
+    turn("meena");
+    pick("meena", "open", "");
+    table->joker("c7");
+
+    tapDiscardsOf("ravi", 1, {767, 7});
+    EXPECT_TRUE(phone.shows("Discards - ravi"));
+    EXPECT_TRUE(phone.shows("staricon"));
+    discard("ravi", "dk");
+    cards->updateDiscardSummaryUI();
+    EXPECT_TRUE(phone.shows("sc2") && phone.shows("sdk"));
+    EXPECT_EQ(phone.findAll("staricon").size(), 1u);
+
+    phone.tap("Close");
+    tapDiscardsOf("meena", 2, {577, 7});
+    EXPECT_FALSE(phone.shows("sc2"));
+    tapDiscardsOf("ravi", 1, {767, 7});
+    EXPECT_FALSE(phone.showsTextWith("Discards"));
+}
+
+TEST_F(CardArea, ADroppedPlayerMayLookAtTheCardsTheyLastHeld) {
+    startGame();
+    holdPicked("da");
+    discard("asha", "h2");
+    cards->cleanUpOwnCardsForDrop();
+    cards->showMyDropIcon();
+    EXPECT_EQ(handOnScreen(), "");
+    EXPECT_EQ(openPile(), "h2");
+
+    phone.tap("dropcards");
+    phone.tap("da");
+    EXPECT_FALSE(phone.shows("da"));
+
+    table->send("meld", {{"player_id", "ravi"}, {"show_result", "wrong_show"}, {"card", "c9"}});
+    for (const int seat : {-1, 1, 2, 6})
+        cards->showDropIcon(seat);
+    cards->showWrongCardToOpenDeck();
+    EXPECT_EQ(phone.findAll("wrongshow").size(), 1u);
+    EXPECT_EQ(phone.findAll("dropcards").size(), 2u);
+    EXPECT_EQ(openPile(), "c9");
+}
+
+TEST_F(CardArea, PointsTablesOfferTheirTwoCheckBoxes) {
+    startGame(THIRTEEN, "strikes");
+    turn("ravi");
+    phone.tap("Drop & Go");
+    phone.tap("Don't deal next game");
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_TRUE(table->model.dontPlayNextGame);
+
+    turn("asha");
+    phone.tap("Drop & Go");
+    cards->discardDropAndGo();
+    phone.tap("Drop & Go");
+    EXPECT_THAT(requests(), ElementsAre("drop and go", "drop and go"));
+
+    cards->cleanUp();
+    sendDeal(THIRTEEN);
+    EXPECT_EQ(phone.findAll("toggleSelected").size(), 1u);
+}
+
+TEST_F(CardArea, TheMeldPreviewPricesEachGroupThatDoesNotCount) {
+    auto& preview = addWindow<table::MeldPreviewComp>();
+    std::vector<bool> answers;
+    owner.listen(*screen, model::GameUIEvent::MELD_PREVIEW_BUTTON_CLICKED,
+                 [&](const bool& isYes) { answers.push_back(isYes); });
+    const auto numbersFor = [&](const char* hand) {
+        preview.showMeldCards(rules::fromHandText(hand));
+        auto texts = phone.texts();
+        std::erase_if(texts, [](const std::string& text) { return !std::isdigit(text.front()); });
+        return texts;
+    };
+    EXPECT_THAT(numbersFor("h2,h3,h4&d9,s9,h9&c5,d7"), ElementsAre("39", "27", "12"));
+    table->configure();
+    table->joker("c7");
+    EXPECT_THAT(numbersFor("h2,h3,h4&d9,s9,h9&c5,c6,d7"), ElementsAre("2"));
+    table->send("show", {{"player_id", "asha"}});
+    table->state("show");
+    EXPECT_THAT(numbersFor("h2,h3,h4&ck"), ElementsAre("10"));
+
+    phone.tap("No");
+    phone.tap("Yes");
+    EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
+TEST_F(CardArea, AHandDealtBehindTheUprightLobbyIsLaidOutForTheTable) {
+    using core::Global;
+    core::GameProps::APP_ORIENTATION = core::Orientation::Portrait;
+    std::swap(Global::APP_WIDTH, Global::APP_HEIGHT);
+    startGame("ck,h3,c5,d9,h2,fj,s9,sq,c6,h9,d7,h4,sk");
+    EXPECT_EQ(phone.find("ck").boundsIn(*cards).x, 159);
+}
+
+TEST_F(CardArea, EveryPhaseFitsEverySkinAndScreen) {
+    for (const auto& setup : ViewSetup::all(true)) {
+        const auto look = [&](const std::string& phase) {
+            phone.screenshot("cards-" + phase + "-" + setup.name());
+            EXPECT_THAT(phone.truncatedTexts(), IsEmpty()) << phase << " in " << setup.name();
+        };
+        openTable(setup);
+        seatPlayers("strikes");
+        toss();
+        startCut("asha");
+        clock.advance(300ms);
+        look("cut");
+
+        cards->cleanDeckCutComp();
+        table->state("play");
+        sendDeal("ht,h3,h4&c5,fj&d9,st&sq,sk&d7,dt&ck,ca");
+        holdPicked("s7");
+        tapCard("c5");
+        cards->showDropIcon(4);
+        cards->showAutoPlayIcon(2, true);
+        cards->showJokerPickErrorMessage();
+        table->game.turnVO.isCardPicked = true;
+        table->send("discarded_cards",
+                    json(R"({"discarded_cards": {"tara": [["c2", "p"], ["dt", ""], ["fj", ""],
+            ["hk", "p"], ["sa", ""], ["s3", ""], ["s5", ""]]}})"));
+        tapDiscardsOf("tara", 5, {8, 7});
+        look("play");
+
+        auto& reshuffle = addWindow<table::ReshuffleComp>();
+        reshuffle.show();
+        look("reshuffle");
+        reshuffle.hide();
+        addWindow<table::MeldPreviewComp>().showMeldCards(rules::fromHandText(THIRTEEN));
+        look("preview");
+    }
+}
+
+} // namespace
+} // namespace rummy::test
