@@ -27,6 +27,11 @@ public:
     }
 
 private:
+    void onRetire() override {
+        if (const auto onClosed = std::exchange(_server->onClosed, nullptr))
+            onClosed();
+    }
+
     std::shared_ptr<FakeConnection> _server;
 };
 

@@ -51,6 +51,8 @@ public:
     std::string received;
     /// Runs after each write of the client.
     platform::Callback onReceived;
+    /// Runs when the client lets go of its end.
+    platform::Callback onClosed;
 
 private:
     friend class FakeNetwork;

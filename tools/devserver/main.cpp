@@ -1,0 +1,38 @@
+#include "devserver/Server.h"
+#include "devserver/web/Listener.h"
+#include "platform/SystemClock.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <iostream>
+
+using namespace rummy;
+
+int main(int argc, char** argv) try {
+    const QCoreApplication application(argc, argv);
+    const std::filesystem::path home = QCoreApplication::applicationDirPath().toStdString();
+    devserver::Settings settings{.package = home.parent_path() / "app", .seed = std::random_device()()};
+
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        "A local stand-in for the operator's servers. Prints its port once it listens.");
+    options.addHelpOption();
+    options.addOptions({{"port", "The loopback port; by default any free one.", "number", "0"},
+                        {"seed", "Makes the shuffles repeatable.", "number"},
+                        {"password", "The password of the demo account.", "text"}});
+    options.process(application);
+    if (options.isSet("seed"))
+        settings.seed = options.value("seed").toUInt();
+    if (options.isSet("password"))
+        settings.demoPassword = options.value("password").toStdString();
+
+    platform::SystemClock clock;
+    devserver::Server server(settings);
+    const devserver::Listener listener(server, home, options.value("port").toUShort());
+    std::cout << listener.port() << std::endl;
+    return QCoreApplication::exec();
+} catch (const std::exception& error) {
+    std::cerr << "devserver: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "devserver/Audience.h"
+#include "devserver/Journal.h"
+#include "devserver/web/Http.h"
+#include "platform/Object.h"
+
+namespace rummy::devserver {
+
+class Server;
+class Table;
+
+/// The way back to a client. Neither function may call into the server.
+struct Wire {
+    std::function<void(std::string_view)> write;
+    platform::Callback close;
+};
+
+/// One client's byte stream: HTTP requests, or a draft-76 WebSocket that carries socket.io 0.9.
+/// Its owner feeds it, and lets go of it when the stream has ended.
+class Connection final : public platform::Object, public Peer {
+public:
+    Connection(Server& server, Wire wire);
+
+    void receive(std::string_view bytes);
+    void send(std::string_view messageClass, const Json& data) override;
+    void sendError(const Refusal& refusal);
+
+    Channel channel() const { return _channel; }
+    bool isOpen() const { return _phase != Phase::Closed; }
+    /// Closes the stream without a word.
+    void drop();
+    /// From now on nothing gets through in either direction, though the stream stays open.
+    void stall() { _isStalled = true; }
+
+private:
+    enum class Phase { Http, Challenge, Frames, Closed };
+
+    void onRetire() override { detach(); }
+    void detach();
+
+    /// Each is true when it has used up a whole piece, and there may be another.
+    bool readNext();
+    bool readRequest();
+    bool readChallenge();
+    bool readFrame();
+
+    void attach(Variables query);
+    void handlePacket(std::string_view packet);
+    void sendPacket(std::string_view packet);
+
+    platform::Ref<Server> _server;
+    Wire _wire;
+    Phase _phase = Phase::Http;
+    bool _isStalled = false;
+    std::string _unread;
+    RequestReader _reader;
+    Request _upgrade;
+    Channel _channel = Channel::Web;
+    Table* _table = nullptr;
+};
+
+} // namespace rummy::devserver
