@@ -279,13 +279,18 @@ TEST_F(CardArea, EveryPhaseFitsEverySkinAndScreen) {
         openTable(setup);
         seatPlayers("strikes");
         toss();
+        look("toss");
         startCut("asha");
-        clock.advance(300ms);
+        table->send("cut", {{"card_index", 40}});
+        clock.advance(800ms);
         look("cut");
 
         cards->cleanDeckCutComp();
         table->state("play");
-        sendDeal("ht,h3,h4&c5,fj&d9,st&sq,sk&d7,dt&ck,ca");
+        sendDeal("ck,h3,c5,d9,h2,fj,s9,sq,c6,h9,d7,h4,sk");
+        clock.advance(700ms);
+        look("deal");
+        table->hand("ht,h3,h4&c5,fj&d9,st&sq,sk&d7,dt&ck,ca");
         holdPicked("s7");
         tapCard("c5");
         cards->showDropIcon(4);
@@ -302,6 +307,10 @@ TEST_F(CardArea, EveryPhaseFitsEverySkinAndScreen) {
         reshuffle.show();
         look("reshuffle");
         reshuffle.hide();
+        cards->cleanUpOwnCardsForDrop();
+        cards->showMyDropIcon("wrong_show");
+        phone.tap("wrongshow");
+        look("dropped");
         addWindow<table::MeldPreviewComp>().showMeldCards(rules::fromHandText(THIRTEEN));
         look("preview");
     }

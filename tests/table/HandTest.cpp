@@ -10,7 +10,7 @@ using platform::Point;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Point OPEN_PILE{578, 170};
+constexpr Point OPEN_PILE{595, 170};
 
 class Hand : public CardsTest {
 public:

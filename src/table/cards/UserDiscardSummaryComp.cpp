@@ -16,6 +16,7 @@ using ui::ThemeProps;
 constexpr auto TITLE_STYLE = "DiscardSummaryTab.TitleText";
 constexpr double HEADER_HEIGHT = 35;
 constexpr double CLOSE_SCALE = 0.7;
+constexpr double CROSS_SIZE = 24;
 
 constexpr platform::Point FIRST_CARD{20, 4};
 constexpr double CARD_STEP = 50;
@@ -54,9 +55,13 @@ void UserDiscardSummaryComp::createView() {
     _strip->setY(HEADER_HEIGHT);
     _strip->setThumb(getNewAppUIImage("scrollbtn_hor"));
 
+    // The cross is cut out of its disc, and would otherwise show half the header and half the felt.
+    auto& backing = addChild(getRoundedRect(CROSS_SIZE, CROSS_SIZE, ThemeProps::BLACK_COLOR));
+    backing.centerPivot();
     auto& close = addChild(getNewAppUISingleStateButton("Close"));
     close.setScale(CLOSE_SCALE);
     close.setPosition(SIZE.width - close.width(), -close.height() / 2);
+    backing.setPosition(close.bounds().center());
     listen(close, platform::TouchEvent::TAP, [this] { hide(); });
     hide();
 }
