@@ -53,6 +53,7 @@ TEST_F(StorageTest, CopiesCompleteLaterAndOnlyForALivingOwner) {
 
 TEST_F(StorageTest, AStoreKeepsAnyTextsUnderAnyNameInsideItsFolder) {
     const KeyValueStore::Value lines{"two\nlines", "", "12:34"};
+    ASSERT_TRUE(storage.keyValueStore("../../x").set("logsData", {"replaced"}));
     ASSERT_TRUE(storage.keyValueStore("../../x").set("logsData", lines));
     EXPECT_EQ(storage.keyValueStore("../../x").get("logsData"), lines);
     EXPECT_EQ(storage.keyValueStore("x").get("logsData"), std::nullopt);

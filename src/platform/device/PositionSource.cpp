@@ -1,5 +1,7 @@
 #include "platform/device/PositionSource.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QGeoPositionInfoSource>
 
 namespace rummy::platform {
@@ -75,6 +77,14 @@ private:
     std::unique_ptr<QGeoPositionInfoSource> _source;
 };
 
+/// Qt makes a source even where the service is missing, and that source never says a word.
+bool hasPositionService() {
+    const QDBusConnectionInterface* bus = QDBusConnection::systemBus().interface();
+    const QString service = QStringLiteral("org.freedesktop.GeoClue2");
+    return bus &&
+           (bus->isServiceRegistered(service) || bus->activatableServiceNames().value().contains(service));
+}
+
 } // namespace
 
 Owned<PositionSource> makeFixedPositionSource(Position position) {
@@ -82,6 +92,8 @@ Owned<PositionSource> makeFixedPositionSource(Position position) {
 }
 
 Owned<PositionSource> makeSystemPositionSource() {
+    if (!hasPositionService())
+        return nullptr;
     // Named, because the default may be a serial-port receiver that is not there.
     std::unique_ptr<QGeoPositionInfoSource> source(
         QGeoPositionInfoSource::createSource(QStringLiteral("geoclue2"), nullptr));

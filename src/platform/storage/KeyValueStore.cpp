@@ -4,6 +4,8 @@
 #include "platform/storage/Files.h"
 
 #include <charconv>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -34,6 +36,16 @@ bool writeTexts(const fs::path& file, const KeyValueStore::Value& texts) {
     return output.good();
 }
 
+/// A plain rename over a file makes ext4 write the new one to the disk first; an exchange does not.
+bool replaceFile(const fs::path& file, const fs::path& draft) {
+    std::error_code error;
+    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0)
+        fs::remove(draft, error);
+    else
+        fs::rename(draft, file, error);
+    return !error;
+}
+
 } // namespace
 
 KeyValueStore::KeyValueStore(fs::path folder, std::string_view name)
@@ -51,8 +63,7 @@ bool KeyValueStore::set(std::string_view key, const Value& value) const {
     // The folder is missing at first, and again after the updater has cleared the storage directory.
     if (!writeTexts(draft, value) && !(fs::create_directories(_folder, error) && writeTexts(draft, value)))
         return false;
-    fs::rename(draft, file, error);
-    return !error;
+    return replaceFile(file, draft);
 }
 
 fs::path KeyValueStore::fileOf(std::string_view key) const {
