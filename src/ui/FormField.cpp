@@ -12,7 +12,7 @@ namespace {
 std::string bullets(std::size_t count) {
     std::string text;
     while (count-- > 0)
-        text += "●";
+        text += "•";
     return text;
 }
 

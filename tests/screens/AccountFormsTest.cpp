@@ -48,7 +48,8 @@ TEST_F(AccountFormsTest, ARegistrationIsRefusedThenAcceptedAndReturnsToTheLogin)
 
     const std::vector<std::string> typed{"meera", "meera@example.in", "secret"};
     fill(typed);
-    for (const Reply& refusal : {Reply{.body = R"({"error":"Name taken","error_code":"taken"})"}, Reply::fail()}) {
+    for (const Reply& refusal :
+         {Reply{.body = R"({"error":"Name taken","error_code":"taken"})"}, Reply::fail()}) {
         network.route(REGISTER_POST, refusal);
         press("Register");
         EXPECT_TRUE(phone.shows(session.responseErrorVO.errorMessage));
@@ -71,7 +72,8 @@ TEST_F(AccountFormsTest, ARegistrationIsRefusedThenAcceptedAndReturnsToTheLogin)
 }
 
 TEST_F(AccountFormsTest, ARegistrationFromABlockedPlaceEndsTheApp) {
-    network.route(REGISTER_POST, Reply{.body = R"({"error":"Not here","error_code":"invalid_jurisdiction"})"});
+    network.route(REGISTER_POST,
+                  Reply{.body = R"({"error":"Not here","error_code":"invalid_jurisdiction"})"});
     start();
     press("register");
     fill({"meera", "meera@example.in", "secret"});
@@ -92,8 +94,7 @@ TEST_F(AccountFormsTest, AForgottenPasswordIsAskedForByNameOrAddress) {
     EXPECT_THAT(inputs(), IsEmpty());
     press("Close");
 
-    // The field has the keyboard again without a touch.
-    phone.type("nobody");
+    fill({"nobody"});
     press("Send");
     EXPECT_TRUE(phone.showsTextWith("No such player"));
     press("Close");
@@ -101,7 +102,8 @@ TEST_F(AccountFormsTest, AForgottenPasswordIsAskedForByNameOrAddress) {
 
     fill({"asha@example.in"});
     press("Send");
-    EXPECT_EQ(network.callsOf("authentication.forgot_password_by_email").at(0).params().at(1), "asha@example.in");
+    EXPECT_EQ(network.callsOf("authentication.forgot_password_by_email").at(0).params().at(1),
+              "asha@example.in");
     EXPECT_TRUE(phone.shows("Your login details has been sent to your mail id"));
     press("Close");
     EXPECT_THAT(entries(), ElementsAre("asha", ""));

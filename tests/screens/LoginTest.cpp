@@ -35,7 +35,9 @@ TEST_F(LoginTest, TheTypedLoginIsPostedAndLeadsToTheLobby) {
                                                   {"postalcode", "560001"},
                                                   {"formattedaddress", "1 Lake Road, Karnataka"}};
     ASSERT_EQ(loginPosts(), 1U);
-    EXPECT_EQ(network.requestsTo(LOGIN_POST)[0].form(), form);
+    auto posted = network.requestsTo(LOGIN_POST)[0].form();
+    posted.erase("nocache");
+    EXPECT_EQ(posted, form);
     EXPECT_FALSE(showsLogin());
     EXPECT_THAT(inputs(), IsEmpty());
     EXPECT_FALSE(phone.shows("Validating session. Please wait.."));
@@ -118,7 +120,8 @@ TEST_F(LoginTest, AGuestGetsInOrGetsTheButtonsBack) {
     press("guest");
     EXPECT_FALSE(showsLogin());
     EXPECT_THAT(inputs(), IsEmpty());
-    EXPECT_THAT(network.requestsTo(LOGIN_POST).at(0).form().at("password"), testing::MatchesRegex("[a-z0-9]{8}"));
+    EXPECT_THAT(network.requestsTo(LOGIN_POST).at(0).form().at("password"),
+                testing::MatchesRegex("[a-z0-9]{8}"));
 
     pickFromMenu("cashier");
     EXPECT_TRUE(phone.shows("Please register before making any deposit"));
@@ -183,6 +186,7 @@ TEST_F(LoginTest, OnlyABlockedStateIsNamedAsOne) {
         {[&] { network.route("/maps/", Reply{.body = "<html>"}); }, TURN_ON_LOCATION},
         {[&] { device.position.reset(); }, TURN_ON_LOCATION},
     };
+    expectException("no address components");
     answerLogin(acceptedLogin({{"ask_geolocation", true}}));
     for (const auto& [arrange, text] : cases) {
         arrange();
@@ -202,6 +206,16 @@ TEST_F(LoginTest, OnlyABlockedStateIsNamedAsOne) {
     }
 }
 
+TEST_F(LoginTest, ASlowFirstFixDoesNotCostTheLogin) {
+    const auto position = std::exchange(device.position, std::nullopt);
+    startInLobby();
+    clock.advance(1s);
+    EXPECT_TRUE(phone.shows(TURN_ON_LOCATION));
+    device.position = position;
+    clock.advance(2s);
+    EXPECT_FALSE(phone.shows(TURN_ON_LOCATION));
+}
+
 TEST_F(LoginTest, TheLocationNoticeGoesEvenWhenTheCheckHasNoResult) {
     device.setLocationMuted(true);
     start();
@@ -214,6 +228,7 @@ TEST_F(LoginTest, TheLocationNoticeGoesEvenWhenTheCheckHasNoResult) {
     EXPECT_FALSE(phone.shows(TURN_ON_LOCATION));
     EXPECT_TRUE(phone.shows(LOCATING));
     EXPECT_THAT(inputs(), IsEmpty());
+    phone.screenshot("location-notice");
 
     clock.advance(5s);
     EXPECT_FALSE(phone.shows(LOCATING));

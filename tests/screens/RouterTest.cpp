@@ -19,7 +19,7 @@ constexpr const char* PROFILE_CHECK = "profile.check_profile_completeness";
 class RouterTest : public ScreensTest {
 public:
     void askToJoin(const model::Row& row) {
-        phone.all<screens::LobbyScreen>().at(0)->dispatch(AppUIEvent::SEND_JOIN_REQUEST_CLICKED, row);
+        view<screens::LobbyScreen>().dispatch(AppUIEvent::SEND_JOIN_REQUEST_CLICKED, row);
         clock.advance();
     }
 
@@ -118,6 +118,7 @@ TEST_F(RouterTest, TheProfilePageComesBackUntilItIsCompleteAndTheCashierJustClos
     pickFromMenu("cashier");
     EXPECT_EQ(openPage(), std::string("https://localhost/pages/cashier/session_id=") + SESSION_ID);
     EXPECT_FALSE(phone.showsTextWith(SESSION_ID));
+    phone.screenshot("browser");
     press("Close");
     EXPECT_EQ(openPage(), "");
     EXPECT_THAT(network.callsOf(PROFILE_CHECK), IsEmpty());
@@ -140,6 +141,7 @@ TEST_F(RouterTest, TheOfflineNoticeComesAfterThreeSecondsAndGoesWithTheConnectio
     EXPECT_FALSE(showsNotice());
     clock.advance(200ms);
     EXPECT_TRUE(showsNotice());
+    phone.screenshot("offline-notice");
     EXPECT_THAT(inputs(), IsEmpty());
 
     setOnline(true);

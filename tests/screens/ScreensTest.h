@@ -53,6 +53,15 @@ public:
         clock.advance();
     }
 
+    /// One of the router's own views, showing or not.
+    template <class View>
+    View& view() {
+        for (const auto& child : router().children())
+            if (auto* found = dynamic_cast<View*>(child.get()))
+                return *found;
+        throw std::logic_error("the router has no such view");
+    }
+
     bool showsLogin() { return phone.shows("LOGIN"); }
 };
 

@@ -13,15 +13,6 @@ using testing::IsEmpty;
 
 class ViewsTest : public ScreensTest {
 public:
-    /// One of the router's own views, showing or not.
-    template <class View>
-    View& view() {
-        for (const auto& child : router().children())
-            if (auto* found = dynamic_cast<View*>(child.get()))
-                return *found;
-        throw std::logic_error("the router has no such view");
-    }
-
     void turnToLandscape() { pickFromMenu("orientation"); }
 };
 
@@ -80,6 +71,10 @@ TEST_F(ViewsTest, EachTitleButtonRaisesItsId) {
     for (const char* entry : {"soundOn", "scoreboard", "Lasthand"}) {
         press("sortMenu");
         clock.advance(1s);
+        const double middle = phone.stage().screenHeight() / 2;
+        EXPECT_LT(phone.centerOf(phone.find("Lasthand")).y, middle)
+            << "the row is centred on the turned canvas";
+        EXPECT_GT(phone.centerOf(phone.find("signalOn")).y, middle);
         phone.screenshot("title-bar");
         press(entry);
         EXPECT_FALSE(phone.shows(entry));

@@ -4,5 +4,6 @@ TextInput {
     verticalAlignment: TextInput.AlignVCenter
     activeFocusOnTab: true
     selectByMouse: true
+    passwordCharacter: "•"
     clip: true
 }

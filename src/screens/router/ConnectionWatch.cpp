@@ -6,6 +6,7 @@
 #include "screens/router/Router.h"
 #include "screens/views/AppTitleBar.h"
 #include "screens/views/DisconnectionMessageComp.h"
+#include "screens/views/LoginScreen.h"
 #include "screens/views/NetworkStatus.h"
 
 namespace rummy::screens {
@@ -30,6 +31,8 @@ void ConnectionWatch::handleConnectionStatusChange() {
     core::Global::isConnected = true;
     _views.disconnection.setVisible(false);
     _views.titleBar.updateNetIdentifier(true);
+    if (_views.login.isInView)
+        _views.login.addElements();
 }
 
 void ConnectionWatch::showNetworkError() {

@@ -1,6 +1,7 @@
 #include "screens/router/LocationNotices.h"
 
 #include "core/Global.h"
+#include "model/QVAppModel.h"
 #include "model/QVMessageModel.h"
 #include "model/events/AppControlEvent.h"
 #include "screens/router/Router.h"
@@ -13,8 +14,14 @@ using model::AppControlEvent;
 
 namespace {
 
+constexpr const char* TURN_ON_LOCATION = "To Continue, Please turn on location service in your device.";
+
 const model::LoginVO& lastLogin() {
     return model::QVMessageModel::getInstance().rummyMessageVO.loginVO;
+}
+
+bool isLoggedIn() {
+    return lastLogin().success && model::QVAppModel::getInstance().isValidSession;
 }
 
 } // namespace
@@ -56,7 +63,10 @@ void LocationNotices::onGeoStatusHandler() {
 
 void LocationNotices::onLocationMessages(bool isAllowed) {
     removeNotice();
-    if (isAllowed || (!Global::IS_GEOLOCATION_MUTED && !lastLogin().success))
+    // A slow first fix has raised that alert, whose only button logs out.
+    if (isAllowed)
+        _router.alerts->withdraw(TURN_ON_LOCATION);
+    if (isAllowed || (!Global::IS_GEOLOCATION_MUTED && !isLoggedIn()))
         return;
     if (Global::IS_GEOLOCATION_MUTED || !Global::IS_IN_BLOCKED_STATE)
         askForLocationService();
@@ -76,13 +86,13 @@ void LocationNotices::onCheckEnded() {
 }
 
 void LocationNotices::askForLocationService() {
-    showQuit("To Continue, Please turn on location service in your device.");
+    showQuit(TURN_ON_LOCATION);
 }
 
 void LocationNotices::showQuit(const std::string& text) {
     if (Global::ISALLOWED_INTHIS_LOCATION)
         return;
-    if (!lastLogin().success)
+    if (!isLoggedIn())
         _views.login.enableLogin();
     _router.alerts->show(text, {{"Close", [this] { _router.session->handleLogOutConfirm(); }}});
 }

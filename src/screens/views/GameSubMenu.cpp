@@ -32,7 +32,6 @@ void GameSubMenu::createView() {
     raiseOnTap(*_scoreBtn, TitleButton::SCOREBOARD);
     raiseOnTap(*_lastHandBtn, TitleButton::LAST_HAND);
     raiseOnTap(*_soundBtn, TitleButton::SOUND);
-    onOrientationChange();
     hide();
 }
 
@@ -44,7 +43,7 @@ void GameSubMenu::raiseOnTap(Button& button, int id) {
     });
 }
 
-void GameSubMenu::onOrientationChange() {
+void GameSubMenu::layOut() {
     _band->setWidth(Global::fullWidth());
 
     // A hidden entry keeps its slot.
@@ -58,6 +57,7 @@ void GameSubMenu::onOrientationChange() {
 }
 
 void GameSubMenu::show() {
+    layOut();
     _soundBtn->setSelected(ui::QVRummySoundManager::getInstance().isMusicOn);
     setVisible(true);
     _buttonContainer->animate({.y = GameProps::TOPBAR_HEIGHT,

@@ -20,7 +20,7 @@ public:
 
 private:
     void createView() override;
-    void onOrientationChange() override;
+    void layOut();
     void raiseOnTap(Button& button, int id);
 
     Sprite* _buttonContainer = nullptr;

@@ -24,7 +24,7 @@ constexpr platform::Size FIELD{400, 50};
 /// The forgot link has the rest of the password's line.
 constexpr double PASSWORD_WIDTH = 320;
 constexpr platform::Size LOGIN_BUTTON{480, 60};
-constexpr platform::Size STATUS{600, 96};
+constexpr platform::Size STATUS{LOGIN_BUTTON.width, 96};
 constexpr double DISABLED_ALPHA = 0.6;
 
 /// The screen is laid out upright, whichever way the canvas lies.
@@ -58,9 +58,9 @@ void LoginScreen::createView() {
     // Red is hard to read on the skins' own colours.
     _statusPlate = &_form->addChild(getRoundedRect(STATUS.width, STATUS.height, ThemeProps::BLACK_COLOR));
     _statusPlate->setAlpha(0.75);
-    _status = &_form->addChild(getFLTextField(textOf({}, 22, ThemeProps::RED_COLOR)));
+    _status = &_form->addChild(getFLTextField(textOf({}, 20, ThemeProps::RED_COLOR)));
     _status->setSize(STATUS.width - 2 * Global::PADDING, STATUS.height);
-    _status->setPosition(placeOf("StatusMessageText") + Point{(640 - _status->width()) / 2, 0});
+    _status->setPosition(placeOf("StatusMessageText") + Point{_login->x() + Global::PADDING, 0});
     _status->setBold(true);
     showStatus({});
 
