@@ -38,7 +38,7 @@ TEST_F(Alerts, BlockWhatIsBeneathAndActOnceForEachUpdate) {
     auto& alert = open<AlertWindow>({.screen = {1080, 2340}, .isLandscape = true});
     int answers = 0;
     alert.update("Leave the table?", {{"yes", [&] { ++answers; }}, {"no"}, {"Third"}});
-    EXPECT_THAT(phone.texts(), ElementsAre("Leave the table?", "Yes", "No"));
+    EXPECT_THAT(phone.texts(), ElementsAre("Game Information", "Leave the table?", "Yes", "No"));
     EXPECT_TRUE(blocksTouches());
 
     phone.tap("Yes");
