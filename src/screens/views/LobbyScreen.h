@@ -12,6 +12,7 @@ class LobbyScreen : public ui::QVViewScreen {
 public:
     /// Covers or frees the lobby, as the session stands.
     void validateInvisableBg();
+    void updateTourneyDelta() {}
 
     bool isInView = false;
 
