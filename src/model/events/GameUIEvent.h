@@ -71,8 +71,8 @@ struct GameUIEvent {
     // Seats and stakes.
     static constexpr Event<BuyInPrompt> SHOW_USER_BUYIN{"GameUIEventShowUserBuyIn", Bubbles::Yes};
     static constexpr Event<SitRequest> SEND_SIT_REQUEST{"GameUIEventSendSitRequest", Bubbles::Yes};
-    /// The amount to add.
-    static constexpr Event<double> SEND_REFILL_REQUEST{"GameUIEventsendRefillRequest", Bubbles::Yes};
+    /// The amount map to add.
+    static constexpr Event<core::Json> SEND_REFILL_REQUEST{"GameUIEventsendRefillRequest", Bubbles::Yes};
     static constexpr Event<> REJOIN_CLICKED{"GameUIEventrejoinClicked", Bubbles::Yes};
     /// The table's rejoin types.
     static constexpr Event<std::vector<std::string>> REJOIN_ACCEPTED{"GameUIEventrejoinAccepted",

@@ -102,7 +102,8 @@ struct BuyInPrompt {
 struct SitRequest {
     /// The server's seat number.
     int playerSeatId = 0;
-    std::optional<double> requestAmt;
+    /// An amount map, or null.
+    core::Json requestAmt;
 };
 
 } // namespace rummy::model

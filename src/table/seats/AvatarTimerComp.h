@@ -1,0 +1,32 @@
+#pragma once
+
+#include "table/TableComp.h"
+
+namespace rummy::table {
+
+/// The seconds left of a turn, shown over the player's picture and followed by extra time.
+class AvatarTimerComp : public TableComp {
+public:
+    static constexpr int EXTRA_SECONDS = 15;
+
+    explicit AvatarTimerComp(double compWidth);
+
+    void startCountDown(int seconds);
+    void stopCountDown();
+
+    /// The player's own countdown ticks audibly towards its end.
+    bool isPlayer = false;
+
+private:
+    void onTick();
+
+    Image& _bg;
+    Image& _bgRed;
+    Label& _timerTxt;
+    /// Shows exactly during the extra time.
+    Sprite& _extraTime;
+    platform::Slot _mTimer;
+    int _remainingTime = 0;
+};
+
+} // namespace rummy::table
