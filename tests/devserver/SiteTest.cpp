@@ -36,6 +36,7 @@ TEST_F(Site, OnlyKnownAccountsWithTheirPasswordLogIn) {
     EXPECT_EQ(signUp("ASHA", "other@example.com"), "Username exists");
     EXPECT_EQ(signUp("other", "asha@example.com"), "Email address exists");
     EXPECT_TRUE(logIn("asha", "a+b c&d"));
+    EXPECT_TRUE(logIn("asha@example.com", "a+b c&d"));
 
     const std::string guest = replyTo([&] { lobby->sendGuestRegisterRequest({}, "secret"); })["username"];
     EXPECT_TRUE(guest.starts_with("hb_"));

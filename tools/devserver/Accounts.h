@@ -46,7 +46,6 @@ public:
 
     std::string openSession(Account& account);
     void closeSession(const std::string& session);
-    void closeAllSessions() { _sessions.clear(); }
     Account* findBySession(const std::string& session) const;
     /// Refuses a session that is not open.
     Account& loggedIn(const std::string& session) const;

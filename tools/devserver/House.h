@@ -11,7 +11,8 @@ namespace rummy::devserver {
 enum class ComputerStyle {
     /// Plays to win.
     Sound,
-    /// Throws away whatever it draws, and so never shows.
+    /// Throws away whatever it draws, and so never shows. Five of them may hold the very cards that a person
+    /// needs.
     Passive,
     /// Drops at its first turn.
     Timid,

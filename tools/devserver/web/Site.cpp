@@ -106,7 +106,9 @@ Response Site::route(const Request& request, Variables form) {
 Json Site::logIn(Variables form) {
     // The client's form for a local service has other field names, and reads `success_flag`.
     const bool isLocalForm = form.contains("login");
-    Account* account = _house.accounts.find(form[isLocalForm ? "login" : "username"]);
+    const std::string name = form[isLocalForm ? "login" : "username"];
+    Account* account =
+        name.find('@') == std::string::npos ? _house.accounts.find(name) : _house.accounts.findByEmail(name);
     if (!account || account->isComputer || account->password != form[isLocalForm ? "passwd" : "password"])
         throw Refusal("Invalid username or password", "invalid_credentials");
     return {{"account_id", account->id},
