@@ -10,6 +10,7 @@ XMLLoadService::XMLLoadService(const std::string& location) {
             dispatch(LoadEvent::XML_LOAD_SUCCESS, document);
             return;
         }
+        _isMalformed = !content.error;
         _error = content.error.value_or("not well-formed XML");
         dispatch(LoadEvent::XML_LOAD_ERROR);
     });

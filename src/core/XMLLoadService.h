@@ -16,9 +16,12 @@ public:
 
     /// Why the load failed.
     const std::string& error() const { return _error; }
+    /// Whether it failed because what arrived is no XML.
+    bool isMalformed() const { return _isMalformed; }
 
 private:
     std::string _error;
+    bool _isMalformed = false;
 };
 
 } // namespace rummy::core

@@ -2,6 +2,7 @@
 
 #include "core/GameProps.h"
 #include "core/Global.h"
+#include "lobby/tournaments/TourneyLobbyComp.h"
 #include "model/events/AppUIEvent.h"
 #include "screens/router/Router.h"
 #include "screens/views/NetworkStatus.h"
@@ -43,6 +44,7 @@ void OrientationPass::placeOverlays() {
     const Point alertPlace = ui::layoutPosition(places.child("AlertComp"));
     _views.alert.setPosition(alertPlace - Point{0, GameProps::isLandscape() ? 0. : 20.});
     _views.joinPopup.setPosition(alertPlace);
+    _views.tourneyLobby.setPosition(ui::layoutPosition(places.child("TourneyLobby")));
 
     NetworkStatus& icon = _views.networkStatus;
     icon.setPosition(Global::APP_WIDTH - icon.width() - 10, Global::APP_HEIGHT - icon.height());

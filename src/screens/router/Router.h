@@ -11,6 +11,7 @@
 #include "screens/router/OrientationPass.h"
 #include "screens/router/SessionFlow.h"
 #include "screens/router/TableScreens.h"
+#include "screens/router/TourneyFlow.h"
 
 namespace rummy::screens {
 
@@ -28,6 +29,7 @@ struct Router : platform::Object {
     platform::Owned<AccountForms> forms = platform::makeOwned<AccountForms>(*this);
     platform::Owned<LobbyFlow> lobbyFlow = platform::makeOwned<LobbyFlow>(*this);
     platform::Owned<JoinFlow> join = platform::makeOwned<JoinFlow>(*this);
+    platform::Owned<TourneyFlow> tourneys = platform::makeOwned<TourneyFlow>(*this);
     platform::Owned<LocationNotices> location = platform::makeOwned<LocationNotices>(*this);
     platform::Owned<BrowserPages> pages = platform::makeOwned<BrowserPages>(*this);
     platform::Owned<Menus> menus = platform::makeOwned<Menus>(*this);

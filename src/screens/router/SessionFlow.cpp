@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/Log.h"
+#include "lobby/tournaments/TourneyLobbyComp.h"
 #include "model/QVAppModel.h"
 #include "model/events/AppControlEvent.h"
 #include "model/events/AppUIEvent.h"
@@ -50,6 +51,7 @@ void SessionFlow::closeWindows() {
     _views.joinPopup.hide();
     _views.reportProblem.hide();
     _views.aboutUs.hide();
+    _views.tourneyLobby.hide();
 }
 
 void SessionFlow::showLoginFailure(const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include "lobby/forms/ForgotPasswordComp.h"
 #include "lobby/forms/RegistrationComp.h"
+#include "lobby/tournaments/TourneyLobbyComp.h"
 #include "screens/ViewMediator.h"
 #include "screens/views/AboutUsScreen.h"
 #include "screens/views/AppTitleBar.h"
@@ -27,6 +28,7 @@ Views::Views(ViewMediator& router)
     : background(router.add<AppBGScreen>()), titleBar(hidden(router.add<AppTitleBar>())),
       lobby(router.add<LobbyScreen>()),
       login(hidden(router.add<LoginScreen>([&router] { return router.getOpenedGamesCount(); }))),
+      tourneyLobby(router.add<lobby::TourneyLobbyComp>()),
       reportProblem(router.add<QVReportProbComp>()), alert(hidden(router.add<ui::AlertWindow>())),
       joinPopup(hidden(router.add<ui::JoinAlertWindow>())),
       disconnection(hidden(router.add<DisconnectionMessageComp>())),

@@ -8,6 +8,7 @@ class JoinAlertWindow;
 namespace rummy::lobby {
 class ForgotPasswordComp;
 class RegistrationComp;
+class TourneyLobbyComp;
 } // namespace rummy::lobby
 
 namespace rummy::screens {
@@ -30,6 +31,7 @@ struct Views {
     AppTitleBar& titleBar;
     LobbyScreen& lobby;
     LoginScreen& login;
+    lobby::TourneyLobbyComp& tourneyLobby;
     QVReportProbComp& reportProblem;
     ui::AlertWindow& alert;
     ui::JoinAlertWindow& joinPopup;
