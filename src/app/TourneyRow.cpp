@@ -107,14 +107,18 @@ void copyConfig(Json& row, const model::TourneyRound& round, const Json& config)
     }
 }
 
-void copyRound(Json& row, const Json& round) {
-    copyMembers(row, round);
+void copyStartTime(Json& row, const Json& round) {
     if (const Json* start = findMember(round, "start_time")) {
         const std::string schedule = getTourneySchedule(toNumber(*start));
         row["startUtcTimer"] = *start;
         row["start_date_string"] = schedule;
         row["start_date"] = schedule;
     }
+}
+
+void copyRound(Json& row, const Json& round) {
+    copyMembers(row, round);
+    copyStartTime(row, round);
     if (findMember(round, REGISTERED_COUNT))
         updatePlayerCount(row);
     const Json& state = member(round, "state");
@@ -146,6 +150,7 @@ void applyDelta(Json& row, const Json& delta) {
     const Json& state = member(delta, "state");
     copyMembers(row, delta);
     copyMembers(row, state);
+    copyStartTime(row, delta);
     if (findMember(delta, REGISTERED_COUNT))
         updatePlayerCount(row);
     if (findMember(delta, "winnings"))

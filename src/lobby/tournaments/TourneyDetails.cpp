@@ -83,9 +83,11 @@ platform::Label& TourneyDetails::addField(Sprite& line, const std::string& capti
 }
 
 platform::Button& TourneyDetails::addButton(const std::string& caption) {
-    const TextPropVO style{.fontName = "lightFont", .fontSize = 16, .fontColor = ThemeProps::BLACK_COLOR, .text = caption};
-    Button& button = _playersLine->addChild(getFlTextRectButton(
-        BUTTON_SIZE.width, BUTTON_SIZE.height, ThemeProps::JOIN_BUTTON_COLOR, ThemeProps::JOIN_BUTTON_OVER_COLOR, style));
+    const TextPropVO style{
+        .fontName = "lightFont", .fontSize = 16, .fontColor = ThemeProps::BLACK_COLOR, .text = caption};
+    Button& button = _playersLine->addChild(getFlTextRectButton(BUTTON_SIZE.width, BUTTON_SIZE.height,
+                                                                ThemeProps::JOIN_BUTTON_COLOR,
+                                                                ThemeProps::JOIN_BUTTON_OVER_COLOR, style));
     button.setTouchMargin(BAND_PADDING);
     return button;
 }

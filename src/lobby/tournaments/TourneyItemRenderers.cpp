@@ -40,7 +40,8 @@ void TourneyItemRenderer::showTexts(const std::vector<std::string>& texts) {
 }
 
 LevelsItemRenderer::LevelsItemRenderer(double width)
-    : TourneyItemRenderer({width, HEIGHT}, {{{5, 100}}, {{105, 120}}, {{225, 100}}, {{325, 100}}, {{425, 100}}}) {}
+    : TourneyItemRenderer({width, HEIGHT},
+                          {{{5, 100}}, {{105, 120}}, {{225, 100}}, {{325, 100}}, {{425, 100}}}) {}
 
 void LevelsItemRenderer::show(const LevelItem& item) {
     showTexts({item.level, item.schedule, item.bet, item.qualify, item.rebuy});

@@ -74,7 +74,8 @@ void PrizeList::add(int firstRank, int lastRank, std::string prize) {
         return;
     const auto first = static_cast<std::size_t>(firstRank);
     const std::size_t count = static_cast<std::size_t>(lastRank) - first + 1;
-    _ranges.insert(std::ranges::upper_bound(_ranges, first, {}, &Range::first), {first, count, std::move(prize)});
+    _ranges.insert(std::ranges::upper_bound(_ranges, first, {}, &Range::first),
+                   {first, count, std::move(prize)});
     _size += count;
 }
 

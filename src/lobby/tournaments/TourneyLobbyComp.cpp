@@ -69,7 +69,8 @@ void TourneyLobbyComp::createView() {
     _scroller->setPosition(GAP, TITLE_HEIGHT + GAP);
     _details = &_scroller->content().add<TourneyDetails>();
     _schedule = &_scroller->content().add<TourneyScheduleComp>();
-    _prizePanel = &_scroller->content().add<TourneyPrizePanel>([this](double height) { updateScroller(height); });
+    _prizePanel =
+        &_scroller->content().add<TourneyPrizePanel>([this](double height) { updateScroller(height); });
     _scroller->setThumb(getNewAppUIImage("scrollbtn"));
 
     listen(_details->registerButton(), TouchEvent::TAP, [this] { request(Action::Register); });
@@ -181,7 +182,8 @@ void TourneyLobbyComp::reposition() {
     _shadow->setSize(size.width + 2 * SHADOW_REACH, size.height + 2 * SHADOW_REACH);
     _body->setSize(size.width, size.height);
     _headerBand->setWidth(size.width);
-    _closeButton->setPosition(size.width - _closeButton->width() - GAP, (TITLE_HEIGHT - _closeButton->height()) / 2);
+    _closeButton->setPosition(size.width - _closeButton->width() - GAP,
+                              (TITLE_HEIGHT - _closeButton->height()) / 2);
     // The scroll bar runs in the margin beside the blocks.
     _scroller->setSize(size.width - GAP, size.height - _scroller->y() - GAP);
 

@@ -46,7 +46,8 @@ void TourneyPrizePanel::createTabs(const std::vector<std::string>& names, std::s
     _tabNames = names;
     for (const std::string& name : names) {
         const int index = static_cast<int>(_tabs.size());
-        _tabs.push_back(&_tabStrip->content().add<SubTabButton>(name, index, ThemeProps::getThemeColor(ThemeProps::PRIMARY_COLOR)));
+        _tabs.push_back(&_tabStrip->content().add<SubTabButton>(
+            name, index, ThemeProps::getThemeColor(ThemeProps::PRIMARY_COLOR)));
         _tabs.back()->setPosition(index * SubTabButton::WIDTH, TAB_Y);
     }
     _tabStrip->contentChanged();
@@ -100,8 +101,9 @@ void TourneyPrizePanel::draw() {
 
 void TourneyPrizePanel::drawPrizes() {
     if (prizeList.empty())
-        addText().setText("Cash Prizes will be declared at the beginning of third level as per the tournament "
-                          "filled ratio");
+        addText().setText(
+            "Cash Prizes will be declared at the beginning of third level as per the tournament "
+            "filled ratio");
     else
         drawGrid<PrizeItemRenderer>("TrnyPrizePanel.PrizesListHeader", prizeList);
 }
@@ -126,7 +128,8 @@ void TourneyPrizePanel::drawGrid(std::string_view headerNode, const Items& items
 }
 
 platform::Label& TourneyPrizePanel::addText() {
-    const platform::TextFormat format{.font = "Arial", .size = 18, .color = INK, .align = platform::Align::Left};
+    const platform::TextFormat format{
+        .font = "Arial", .size = 18, .color = INK, .align = platform::Align::Left};
     _text = _content->add<Label>(blockWidth() - 2 * TEXT_INSET, 0, "", format);
     _text->setFit(Label::Fit::Height);
     _text->setPosition(TEXT_INSET, TEXT_MARGIN);
@@ -145,7 +148,8 @@ void TourneyPrizePanel::loadHelp() {
     });
     listen(*_helpLoader, LoadEvent::XML_LOAD_ERROR, [this] {
         if (_helpText)
-            _helpText->setHtmlText(_helpLoader->isMalformed() ? "Not Found" : "<b>Error while loading data</b>");
+            _helpText->setHtmlText(_helpLoader->isMalformed() ? "Not Found"
+                                                              : "<b>Error while loading data</b>");
         _helpLoader.reset();
     });
 }

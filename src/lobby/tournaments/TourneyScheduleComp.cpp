@@ -30,7 +30,8 @@ void TourneyScheduleComp::clearData() {
 
 void TourneyScheduleComp::layOut() {
     _container->removeChildren();
-    _container->addChild(getFLRectSprite(blockWidth(), TITLE_HEIGHT, ThemeProps::getThemeColor(ThemeProps::BG_COLOR)));
+    _container->addChild(
+        getFLRectSprite(blockWidth(), TITLE_HEIGHT, ThemeProps::getThemeColor(ThemeProps::BG_COLOR)));
     _container->addChild(getLabel(ui::textStyle("TourneyLobby.Title", "Schedule"))).setX(TEXT_INSET);
 
     _grid = &_container->add<TourneyGrid>("TrnyScheduleHeader.ListHeader", HEADER_HEIGHT,

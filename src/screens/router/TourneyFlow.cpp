@@ -13,9 +13,11 @@ using namespace core;
 using namespace model;
 
 TourneyFlow::TourneyFlow(Router& router) : Topic(router) {
-    listen(_views.lobby, AppUIEvent::OPEN_TOURNEY_LOBBY, [this](const Row& row) { onOpenTourneyLobby(*row); });
-    listen(_views.tourneyLobby, AppUIEvent::SHOW_CONFIRMATION_ALERT,
-           [this](const ConfirmationAlert& alert) { _router.alerts->show(alert.messTxt, alert.buttonsInfo); });
+    listen(_views.lobby, AppUIEvent::OPEN_TOURNEY_LOBBY,
+           [this](const Row& row) { onOpenTourneyLobby(*row); });
+    listen(_views.tourneyLobby, AppUIEvent::SHOW_CONFIRMATION_ALERT, [this](const ConfirmationAlert& alert) {
+        _router.alerts->show(alert.messTxt, alert.buttonsInfo);
+    });
 
     listen(_context, AppControlEvent::HANDLE_TRNY_UPDATE, [this] { updateTourneyDelta(); });
     listen(_context, AppControlEvent::HANDLE_TRNY_DELTADATA, [this] { updateTourneyDelta(); });
@@ -75,7 +77,8 @@ void TourneyFlow::showRegisterResponse(const Json& answer) {
     }
     // Without a text there is no question that "Yes" could answer.
     if (message.empty()) {
-        _router.alerts->show("Problem while connecting to server.. Please check your internet connection!", {{"Ok"}});
+        _router.alerts->show("Problem while connecting to server.. Please check your internet connection!",
+                             {{"Ok"}});
         return;
     }
     const bool needsActivation = textAt(answer, "string_code") == "activation_required";
