@@ -30,10 +30,6 @@ target_compile_definitions(rummy PRIVATE
     RUMMY_APP_VERSION="${PROJECT_VERSION}" RUMMY_SKIN="${RUMMY_SKIN}" RUMMY_APP_TYPE="${RUMMY_APP_TYPE}")
 target_link_libraries(rummy PRIVATE rummy_launcher)
 
-if(NOT TARGET rummy_app)
-    return()
-endif()
-
 add_library(rummy_module MODULE ${PROJECT_SOURCE_DIR}/src/app/ModuleEntry.cpp)
 target_link_libraries(rummy_module PRIVATE rummy_app)
 target_link_options(rummy_module PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)

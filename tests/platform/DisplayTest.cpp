@@ -103,7 +103,7 @@ TEST_F(Display, ContainersMeasureAndStretchTheirChildrenButLabelsResizeTheirBox)
     EXPECT_LT(label.width(), glyphs.width);
 }
 
-// Also run under OpenGL, on a display, by scripts/smoke.
+// CTest runs this one under OpenGL too.
 TEST_F(Rendering, FiltersOrderAndClippingGiveTheExpectedPixels) {
     auto& scene = phone.stage().add<Sprite>();
     auto& tinted = scene.addChild(makeBox({0, 0, 100, 100}));

@@ -2,7 +2,7 @@
 
 #include "devserver/Protocol.h"
 
-#include <optional>
+#include <functional>
 #include <vector>
 
 namespace rummy::devserver {
@@ -24,8 +24,12 @@ struct Journal {
     std::vector<Entry> received;
     /// Socket messages only. An error packet is named "error", and its data holds `message` and `code`.
     std::vector<Entry> sent;
+    /// Hears the name of everything that is received, kept or not.
+    std::function<void(std::string_view)> onReceived;
 
     void noteReceived(Channel channel, std::string_view name, const Json& data) {
+        if (onReceived)
+            onReceived(name);
         if (isKept)
             received.push_back({channel, std::string(name), data});
     }

@@ -20,6 +20,7 @@ int main(int argc, char** argv) try {
     options.addHelpOption();
     options.addOptions({{"port", "The loopback port; by default any free one.", "number", "0"},
                         {"seed", "Makes the shuffles repeatable.", "number"},
+                        {"trace", "Prints the name of each request and message as it arrives."},
                         {"password", "The password of the demo account.", "text"}});
     options.process(application);
     if (options.isSet("seed"))
@@ -29,6 +30,8 @@ int main(int argc, char** argv) try {
 
     platform::SystemClock clock;
     devserver::Server server(settings);
+    if (options.isSet("trace"))
+        server.journal.onReceived = [](std::string_view name) { std::cout << name << std::endl; };
     const devserver::Listener listener(server, home, options.value("port").toUShort());
     std::cout << listener.port() << std::endl;
     return QCoreApplication::exec();

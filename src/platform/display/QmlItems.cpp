@@ -24,8 +24,8 @@ QQmlComponent& component(const std::string& name) {
 
 std::unique_ptr<QQuickItem> createQmlItem(const char* name, const QVariantMap& properties) {
     QQmlComponent& source = component(name);
-    std::unique_ptr<QQuickItem> item(
-        qobject_cast<QQuickItem*>(source.createWithInitialProperties(properties)));
+    QObject* const made = source.isReady() ? source.createWithInitialProperties(properties) : nullptr;
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(made));
     if (!item)
         throw std::runtime_error(source.errorString().toStdString());
     return item;
