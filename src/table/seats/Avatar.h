@@ -30,6 +30,7 @@ public:
 private:
     void createView() override;
     void createPlayerView(platform::Color plateColor);
+    void createPlaceIndicator();
     void setState(State state);
     State emptyState() const;
     void showPlayer();

@@ -25,8 +25,7 @@ public:
 
 private:
     void createView() override;
-    void onOrientationChange() override;
-    void activate(const model::SeatDetailVO* seat);
+    void activate(const model::SeatDetailVO& seat);
 
     std::vector<Avatar*> _avatarList;
 };

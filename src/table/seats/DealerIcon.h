@@ -12,9 +12,6 @@ public:
 
 private:
     void createView() override;
-    void onOrientationChange() override { showDealerIcon(_currentSeatNo); }
-
-    int _currentSeatNo = -1;
 };
 
 } // namespace rummy::table

@@ -19,6 +19,7 @@ public:
 
 private:
     void createView() override;
+    std::int64_t freeSeats() const;
     void updateStarting();
     void startTickerTimer(int seconds);
     void announceShow();

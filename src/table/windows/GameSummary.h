@@ -8,16 +8,13 @@ class ScrollContainer;
 
 namespace rummy::table {
 
-class CardComp;
-class PlayerGameSummary;
-
 /// Every player's result of the last game. It raises `REJOIN_CLICKED`, `SPLIT_CLICKED` and, for a refill,
 /// `SHOW_USER_BUYIN`.
 class GameSummary : public TableWindow {
 public:
     /// Opened from the menu, by a mouse click, it has no countdown and makes no offer.
     void update(bool isMouseClick = false);
-    /// Also empties the rows.
+    /// Also empties the rows and stops the countdown.
     void hide() override;
     void hideJoin() { _rejoinButton->setVisible(false); }
     /// Stops the countdown.
@@ -27,7 +24,7 @@ private:
     void createView() override;
     void createList(const platform::Rect& box);
     void createFooter(const platform::Rect& box);
-    Button& addOffer(std::string_view style, const platform::Event<>& event, platform::Point position);
+    Button& addOffer(const platform::Event<>& event, platform::Point position);
     void updateTitle(bool isMouseClick);
     void updateJoker();
     void updateRows();
@@ -36,8 +33,8 @@ private:
 
     Label* _title = nullptr;
     platform::ScrollContainer* _list = nullptr;
-    std::vector<PlayerGameSummary*> _rows;
     Button* _rejoinButton = nullptr;
+    Label* _rejoinCaption = nullptr;
     Button* _splitButton = nullptr;
     Image* _circle = nullptr;
     Label* _seconds = nullptr;

@@ -18,12 +18,10 @@ public:
     void updatePlayersReported();
     /// The report was refused.
     void updateAlert();
-    /// How many players the form has met at this table, those who have left included.
-    int getPlayerLength() const { return _playersMet; }
 
 private:
     void createView() override;
-    void updateRecords();
+    std::vector<model::ReportPlayerVO> takeOldestReport();
     model::ReportPlayerVO* findRecord(std::string_view playerId);
     std::vector<model::ReportPlayerVO> chosenPlayers() const;
     void updateSubmit();
@@ -31,7 +29,6 @@ private:
 
     /// In the order in which they were first listed.
     std::vector<model::ReportPlayerVO> _players;
-    int _playersMet = 0;
     /// Whom each unanswered report named, oldest first.
     std::vector<std::vector<model::ReportPlayerVO>> _sentReports;
     ReportForm* _form = nullptr;

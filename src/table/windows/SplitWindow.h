@@ -4,8 +4,6 @@
 
 namespace rummy::table {
 
-class SplitRow;
-
 /// The shares of an offered split of the prize, and who has agreed. Yes raises `SPLIT_ACCEPTED`.
 class SplitWindow : public TableWindow {
 public:
@@ -16,7 +14,7 @@ private:
     void createView() override;
     void showButtons(bool isShown);
 
-    std::vector<SplitRow*> _rows;
+    Sprite* _rows = nullptr;
     Label* _question = nullptr;
     Sprite* _buttons = nullptr;
 };

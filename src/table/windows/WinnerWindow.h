@@ -4,8 +4,6 @@
 
 namespace rummy::table {
 
-class WinnerRow;
-
 /// The winners of a pool or deals table, and the question whether to play another round.
 class WinnerWindow : public TableWindow {
 public:
@@ -16,8 +14,9 @@ private:
     void createView() override;
     void setPlayingNextRound(bool isPlaying);
 
+    DisplayObject* _backdrop = nullptr;
     ui::GenericPopBg* _panel = nullptr;
-    std::vector<WinnerRow*> _rows;
+    Sprite* _rows = nullptr;
     Label* _question = nullptr;
     Sprite* _buttons = nullptr;
 };

@@ -1,0 +1,40 @@
+#include "table/TableComp.h"
+
+namespace rummy::table {
+
+using platform::Color;
+using platform::Point;
+using platform::Rect;
+
+platform::Label& TableComp::addText(const TextPropVO& style, const Rect& box) {
+    Label& label = addChild(getFLTextField(style));
+    label.setFit(Label::Fit::Shrink);
+    label.setPosition(box.x, box.y);
+    label.setSize(box.width, box.height);
+    return label;
+}
+
+platform::Label& TableComp::addText(const TextPropVO& style) {
+    return addText(style, {style.x, style.y, style.width, style.height});
+}
+
+platform::Image& TableComp::addImage(std::string_view name, Point position, double scale) {
+    Image& image = addChild(getNewAppUIImage(name));
+    image.setPosition(position);
+    image.setScale(scale);
+    return image;
+}
+
+platform::Image& TableComp::addPlate(const Rect& box, Color color, std::string_view shape) {
+    Image& plate = addChild(getRoundedRect(box.width, box.height, color, shape));
+    plate.setPosition(box.x, box.y);
+    return plate;
+}
+
+platform::Sprite& TableComp::addRectangle(const Rect& box, Color color) {
+    Sprite& rectangle = addChild(getFLRectSprite(box.width, box.height, color));
+    rectangle.setPosition(box.x, box.y);
+    return rectangle;
+}
+
+} // namespace rummy::table

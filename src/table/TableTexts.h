@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/view/TextPropVO.h"
+
+#include <string>
+
+// How a table writes names and amounts where there is little room.
+namespace rummy::table {
+
+/// A text of more than `limit` characters becomes its first `kept` and the mark.
+std::string shortened(const std::string& text, std::size_t limit, std::size_t kept,
+                      std::string_view mark = "...");
+
+/// An amount of more than six characters loses its fraction; no number reads "0".
+std::string shortAmountText(double amount);
+
+/// The currency key as the player reads it: on iOS, cash goes by another name.
+std::string currencyName(const std::string& cashType);
+
+/// The general style of a window's texts, in this size.
+model::TextPropVO infoStyle(double fontSize, std::string hAlign = "center", std::string text = {});
+
+} // namespace rummy::table

@@ -1,0 +1,133 @@
+#include "table/seats/OnTableDisplayComp.h"
+
+#include "core/Formatter.h"
+#include "core/Numbers.h"
+#include "model/events/GameUIEvent.h"
+#include "table/TableContext.h"
+#include "ui/Layout.h"
+#include "ui/ThemeProps.h"
+
+namespace rummy::table {
+
+using rules::RummyEnums;
+
+namespace {
+
+/// So close to the start the player may no longer leave.
+constexpr int COMMITTED_SECONDS = 10;
+constexpr double PLATE_PADDING = 18;
+
+std::string filled(std::string_view key, const std::string& value) {
+    return core::Formatter::parseTickerMessage(ui::langText(key), {value});
+}
+
+} // namespace
+
+void OnTableDisplayComp::createView() {
+    const TextPropVO style = ui::textStyle("OnTableDisplay.TableTxt");
+    _plate = &addPlate({0, 0, style.width, style.height}, ui::ThemeProps::BLACK_COLOR, "roundedPanel");
+    _plate->setAlpha(0.4);
+    _line = &addText(style);
+    setTouchable(false);
+    setLine({});
+}
+
+void OnTableDisplayComp::updateInfo() {
+    if (game().tableConfigVO.id.empty())
+        return;
+
+    const std::string& state = game().stateVO.state;
+    if (state == RummyEnums::STATE_WAITING) {
+        cleanUp();
+        showInfoText(filled("Waiting", std::to_string(freeSeats())));
+    } else if (state == RummyEnums::STATE_STARTING) {
+        updateStarting();
+    } else if (state == RummyEnums::STATE_TOSS) {
+        cleanUp();
+        showInfoText(ui::langText("Toss"));
+    } else if (state == RummyEnums::STATE_SHOW) {
+        announceShow();
+    } else if (state == RummyEnums::STATE_MELD && isOwn(game().meldVO.playerId)) {
+        showInfoText(ui::langText("OthersMeldMessage"));
+    } else if (state == RummyEnums::STATE_MELD) {
+        announceWrongShow();
+    } else if (state == RummyEnums::STATE_PLAY) {
+        if (!_isAutoHideMessage)
+            cleanUp();
+        announceWrongShow();
+    } else {
+        _isAutoHideMessage = false;
+        cleanUp();
+    }
+}
+
+std::int64_t OnTableDisplayComp::freeSeats() const {
+    return std::int64_t{game().tableConfigVO.maximumNumberOfPlayers} - game().gameInfoVO.playersInGame;
+}
+
+void OnTableDisplayComp::updateStarting() {
+    const bool isFull = freeSeats() == 0;
+    int seconds = core::toInt32(core::roundHalfUp(game().stateVO.remainingTime));
+    if (_countdown.isActive()) {
+        if (!isFull)
+            return;
+        cleanUp();
+    } else if (isFull) {
+        seconds = std::min(seconds, game().tableConfigVO.waitTimeOnMaximumPlayerJoin);
+    }
+    if (seconds > 0)
+        startTickerTimer(seconds);
+}
+
+void OnTableDisplayComp::startTickerTimer(int seconds) {
+    showInfoText(filled("Starting", std::to_string(seconds)));
+    const auto onStep = [this, seconds](int step) {
+        if (seconds - step <= COMMITTED_SECONDS)
+            dispatch(model::GameUIEvent::DISABLE_CLOSE_GAME);
+        showInfoText(filled("Starting", std::to_string(seconds - step)));
+    };
+    _countdown = repeat(1s, seconds, onStep, [this] { cleanUp(); });
+}
+
+void OnTableDisplayComp::announceShow() {
+    const std::string& shower = game().showVO.playerId;
+    if (!isOwn(shower))
+        showInfoText(filled("GroupAndDeclareMessage", shower));
+    else
+        showInfoText(game().gameInfoVO.isPlayerActive ? ui::langText("DeclareMessage") : "");
+}
+
+void OnTableDisplayComp::announceWrongShow() {
+    model::MeldVO& meld = game().meldVO;
+    if (meld.showResult != "wrong_show")
+        return;
+    meld.showResult.clear();
+    showInfoText(filled("WrongShowMessage", meld.playerId), true);
+}
+
+void OnTableDisplayComp::showInfoText(std::string text, bool autoHide, platform::Seconds time) {
+    _autoHide.cancel();
+    setLine(std::move(text));
+    if (!autoHide)
+        return;
+    _isAutoHideMessage = true;
+    _autoHide = after(time, [this] {
+        _isAutoHideMessage = false;
+        setLine({});
+    });
+}
+
+void OnTableDisplayComp::cleanUp() {
+    _countdown.cancel();
+    if (!_isAutoHideMessage)
+        setLine({});
+}
+
+void OnTableDisplayComp::setLine(std::string text) {
+    _plate->setVisible(!text.empty());
+    _line->setText(std::move(text));
+    _plate->setWidth(_line->textSize().width + 2 * PLATE_PADDING);
+    _plate->setX((_line->width() - _plate->width()) / 2);
+}
+
+} // namespace rummy::table

@@ -1,0 +1,59 @@
+#include "table/seats/RummyTable.h"
+
+#include "core/GameProps.h"
+#include "table/TableContext.h"
+#include "ui/Layout.h"
+#include "ui/ThemeProps.h"
+
+namespace rummy::table {
+
+using ui::ThemeProps;
+
+namespace {
+
+constexpr double FELT_HEIGHT = 500;
+constexpr double BOTTOM_BAR_HEIGHT = 110;
+constexpr double BOTTOM_BAR_DROP = 35;
+
+} // namespace
+
+void RummyTable::createView() {
+    const core::Xml place = ui::layoutAt("UI.GameScreen.Table");
+    const platform::Rect felt{place.number("px"), place.number("py"), TableCanvas::size().width,
+                              FELT_HEIGHT + TableCanvas::spare().y};
+    addImage("felt", {felt.x, felt.y}).setSize(felt.width, felt.height);
+    addImage("feltEmblem", felt.center()).centerPivot();
+    if (ThemeProps::isKesto()) {
+        const double height = core::GameProps::TOPBAR_HEIGHT;
+        addRectangle({felt.x, felt.y - height, felt.width, height}, ThemeProps::VEVOVAZIDO_GHEADER);
+    }
+
+    _pileCaptions = {&addCaption("Closed deck", {355, 90}), &addCaption("Open deck", {525, 90})};
+    _jokerCaption = &addCaption("Joker", {263, 200});
+    _jokerCaption->setWidth(56);
+    _jokerCaption->setRotation(deg2rad(-90));
+}
+
+platform::Label& RummyTable::addCaption(const std::string& text, platform::Point position) {
+    Label& caption = addText(getTextVO(ui::layoutAt("UI.GameScreen.GameComponents.TableCards.ClosedDeck")));
+    caption.setText(text);
+    caption.setColor(ThemeProps::isKesto() ? ThemeProps::WHITE_COLOR : ThemeProps::BLACK_COLOR);
+    caption.setPosition(TableCanvas::centred(position));
+    caption.setVisible(false);
+    return caption;
+}
+
+void RummyTable::updateTextElements(bool isShown) {
+    for (Label* caption : _pileCaptions)
+        caption->setVisible(isShown);
+    _jokerCaption->setVisible(isShown && game().tableConfigVO.type != rules::RummyEnums::GAME_TYPE_NJSTRIKE);
+}
+
+void RummyTableBottom::createView() {
+    const core::Xml place = ui::layoutAt("UI.GameScreen.TableBottom");
+    addRectangle({place.number("lx"), place.number("ly") + TableCanvas::spare().y + BOTTOM_BAR_DROP,
+                  TableCanvas::size().width, BOTTOM_BAR_HEIGHT},
+                 ThemeProps::isKesto() ? ThemeProps::VEVOVAZIDO_GFOOTER : ThemeProps::BLACK_COLOR);
+}
+
+} // namespace rummy::table

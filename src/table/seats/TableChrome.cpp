@@ -1,0 +1,46 @@
+#include "table/seats/TableChrome.h"
+
+#include "core/Lib.h"
+#include "model/QVAppModel.h"
+#include "ui/Layout.h"
+
+namespace rummy::table {
+
+using model::QVAppModel;
+
+void TimerComp::createView() {
+    addImage("clock");
+    _time = &addText(ui::textStyle("TimerCompText.Timer"));
+}
+
+void TimerComp::startTime() {
+    // The start is this clock's own, since two tables may be open.
+    _timer = every(1s, [this, start = core::Lib::getTimer()] {
+        const auto seconds = std::lround((core::Lib::getTimer() - start) / 1000);
+        _time->setText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+    });
+}
+
+void ConnectionStatusComp::createView() {
+    _signal = &addImage("signalOn", {}, 0.52);
+    updateState();
+}
+
+void ConnectionStatusComp::updateState() {
+    _signal->setTexture(getNewAppUITexture(QVAppModel::getInstance().isConnected ? "signalOn" : "signalOff"));
+}
+
+void UserNameComp::createView() {
+    addImage("usernameicon");
+    addText(ui::textStyle("UserNameText.Label", QVAppModel::alias()));
+}
+
+void WatchModeInfo::createView() {
+    Label& label = addText(ui::textStyle("WatchModeMessage.Info", ui::langText("WatchModeMessage")));
+    Image& icon = addImage("watchIcon");
+    icon.setY((label.height() - icon.height()) / 2);
+    label.setX(icon.width() - 14);
+    setTouchable(false);
+}
+
+} // namespace rummy::table
