@@ -47,12 +47,18 @@ void List::onScrolled() {
     }
 }
 
-void Spinner::onScrolled() {
-    const auto middle = static_cast<std::size_t>(std::lround(scrollPosition() / rowHeight()));
-    const bool hasChanged = std::exchange(_selected, middle) != middle;
-    List::onScrolled();
-    if (hasChanged)
+void Spinner::setSelectedIndex(std::size_t index) {
+    scrollTo(static_cast<double>(index) * rowHeight());
+    _selected = middleRow();
+}
+
+void Spinner::onRest() {
+    if (std::exchange(_selected, middleRow()) != middleRow())
         dispatch(CHANGE);
+}
+
+std::size_t Spinner::middleRow() const {
+    return static_cast<std::size_t>(std::lround(scrollPosition() / rowHeight()));
 }
 
 double Spinner::restingPlace(double position) const {

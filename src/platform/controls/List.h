@@ -51,16 +51,17 @@ private:
 /// A list that comes to rest with one row in its middle, which is then the selected one.
 class Spinner : public List {
 public:
-    /// Another row has come to the middle.
+    /// The player has let it come to rest on another row.
     static constexpr Event<> CHANGE{"change"};
 
     using List::List;
 
     std::size_t selectedIndex() const { return _selected; }
-    void setSelectedIndex(std::size_t index) { scrollTo(static_cast<double>(index) * rowHeight()); }
+    void setSelectedIndex(std::size_t index);
 
 private:
-    void onScrolled() override;
+    void onRest() override;
+    std::size_t middleRow() const;
     double margin() const override { return (viewLength() - rowHeight()) / 2; }
     double restingPlace(double position) const override;
 

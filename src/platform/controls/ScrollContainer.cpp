@@ -70,14 +70,16 @@ void ScrollContainer::setHeight(double height) {
 
 void ScrollContainer::glideTo(double position) {
     _glideGoal = std::clamp(position, 0.0, maxScrollPosition());
-    if (_glideGoal == _position)
-        return _glide.cancel();
+    if (_glideGoal == _position) {
+        _glide.cancel();
+        return onRest();
+    }
     const Seconds duration{std::clamp(std::abs(_glideGoal - _position) / 400, 0.2, 1.2)};
     _glide = animate({.duration = duration,
                       .easing = Easing::QuintOut,
-                      .onUpdate = [this, from = _position](double progress) {
-                          moveTo(std::lerp(from, _glideGoal, progress));
-                      }});
+                      .onUpdate = [this, from = _position](
+                                      double progress) { moveTo(std::lerp(from, _glideGoal, progress)); },
+                      .onComplete = [this] { onRest(); }});
 }
 
 DisplayObject* ScrollContainer::hitTestInside(Point point) {

@@ -34,6 +34,8 @@ protected:
     double viewLength() const { return along({_size.width, _size.height}); }
     void glideTo(double position);
     virtual void onScrolled() {}
+    /// The finger has lifted, and any glide has ended.
+    virtual void onRest() {}
     /// Where a glide that would end at this position should end.
     virtual double restingPlace(double position) const { return position; }
 

@@ -70,6 +70,7 @@ void JoinFlow::onJoinGameConfirm() {
 }
 
 void JoinFlow::join(const core::Json& row) {
+    _views.lobby.hideFavList();
     if (_router.tables->count() < MAX_GAMES_ALLOWED)
         _mediator.dispatch(AppUIEvent::SEND_JOIN_REQUEST, requestFor(row));
     else

@@ -2,9 +2,12 @@
 
 #include "core/Global.h"
 #include "core/Json.h"
+#include "lobby/popups/PlayerTablesComp.h"
+#include "lobby/popups/UserDetailsComp.h"
 #include "model/QVAppModel.h"
 #include "model/events/AppControlEvent.h"
 #include "model/events/AppUIEvent.h"
+#include "model/events/GameControlEvent.h"
 #include "screens/router/Router.h"
 #include "screens/views/LobbyScreen.h"
 #include "screens/views/LoginScreen.h"
@@ -18,6 +21,12 @@ using model::QVAppModel;
 LobbyFlow::LobbyFlow(Router& router) : Topic(router) {
     listen(_context, AppControlEvent::HANDLE_FULL_LOBBYDATA, [this] { onLobbyFullData(); });
     listen(_context, AppControlEvent::HANDLE_ACTIVE_TABLES, [this] { updateMyTables(); });
+    listen(_context, AppControlEvent::HANDLE_DELTA_LOBBYDATA, [this] { onDeltaLobbyData(); });
+    listen(_context, AppControlEvent::HANDLE_WALLET, [this] { onWalletUpdate(); });
+    listen(_context, AppControlEvent::HANDLE_SERVER_MESSAGES, [this] { _views.lobby.updatePlayersCount(); });
+    listen(_context, AppControlEvent::HANDLE_FAV_ADDREMOVE_RESPONSE,
+           [this] { _views.lobby.updateFavorites(); });
+    listen(_context, model::GameControlEvent::HIDE_PLAYERSTABLE_WIN, [this] { _views.myTables.hide(); });
 }
 
 void LobbyFlow::onLobbyFullData() {
@@ -30,6 +39,16 @@ void LobbyFlow::onLobbyFullData() {
     // Behind a table the lobby is hidden, and is refreshed when it comes back.
     if (_views.lobby.isVisible())
         _views.lobby.animateToView();
+}
+
+void LobbyFlow::onDeltaLobbyData() {
+    if (_views.lobby.isVisible())
+        _views.lobby.updateDeltaChange();
+}
+
+void LobbyFlow::onWalletUpdate() {
+    _views.account.update();
+    _views.lobby.uupdateUserData();
 }
 
 void LobbyFlow::updateMyTables() {
@@ -46,6 +65,7 @@ void LobbyFlow::updateMyTables() {
             _mediator.dispatch(AppUIEvent::CHECK_UPDATELISTXML);
     }
     _isMyTablesFirstTime = false;
+    _views.myTables.update();
 }
 
 void LobbyFlow::returnTo(const core::Json& runningTable) {

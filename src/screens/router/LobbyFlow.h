@@ -15,6 +15,8 @@ public:
 
 private:
     void onLobbyFullData();
+    void onDeltaLobbyData();
+    void onWalletUpdate();
     void updateMyTables();
     void returnTo(const core::Json& runningTable);
 

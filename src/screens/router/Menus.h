@@ -9,7 +9,12 @@ class Menus : public Topic {
 public:
     explicit Menus(Router& router);
 
+    void showUserAccounts();
+
 private:
+    /// Closes the menu if it is open.
+    void showLeftMenu();
+    void showMyTables();
     void onMenuButtonClicked(const std::string& id);
     void showAboutUs();
     void toggleCompactView();

@@ -2,6 +2,9 @@
 
 #include "core/GameProps.h"
 #include "core/Global.h"
+#include "lobby/menu/SlideMenuContainer.h"
+#include "lobby/popups/PlayerTablesComp.h"
+#include "lobby/popups/UserDetailsComp.h"
 #include "lobby/tournaments/TourneyLobbyComp.h"
 #include "model/events/AppUIEvent.h"
 #include "screens/router/Router.h"
@@ -29,6 +32,7 @@ OrientationPass::OrientationPass(Router& router) : Topic(router) {
 
 void OrientationPass::onOrientationChange() {
     _router.connection->cancelPendingNotice();
+    _views.slideMenu.hide();
     layOut();
     _secondPass = after(SECOND_PASS_DELAY, [this] { layOut(); });
 }
@@ -44,6 +48,8 @@ void OrientationPass::placeOverlays() {
     const Point alertPlace = ui::layoutPosition(places.child("AlertComp"));
     _views.alert.setPosition(alertPlace - Point{0, GameProps::isLandscape() ? 0. : 20.});
     _views.joinPopup.setPosition(alertPlace);
+    _views.account.setPosition(ui::layoutPosition(places.child("UserDetails")));
+    _views.myTables.setPosition(ui::layoutPosition(places.child("MyTablesComp")));
     _views.tourneyLobby.setPosition(ui::layoutPosition(places.child("TourneyLobby")));
 
     NetworkStatus& icon = _views.networkStatus;

@@ -2,6 +2,9 @@
 
 #include "core/Global.h"
 #include "core/Log.h"
+#include "lobby/menu/SlideMenuContainer.h"
+#include "lobby/popups/PlayerTablesComp.h"
+#include "lobby/popups/UserDetailsComp.h"
 #include "lobby/tournaments/TourneyLobbyComp.h"
 #include "model/QVAppModel.h"
 #include "model/events/AppControlEvent.h"
@@ -51,6 +54,10 @@ void SessionFlow::closeWindows() {
     _views.joinPopup.hide();
     _views.reportProblem.hide();
     _views.aboutUs.hide();
+    _views.slideMenu.hide();
+    _views.account.hide();
+    _views.myTables.hide();
+    _views.lobby.hideFavList();
     _views.tourneyLobby.hide();
 }
 

@@ -2,6 +2,9 @@
 
 #include "lobby/forms/ForgotPasswordComp.h"
 #include "lobby/forms/RegistrationComp.h"
+#include "lobby/menu/SlideMenuContainer.h"
+#include "lobby/popups/PlayerTablesComp.h"
+#include "lobby/popups/UserDetailsComp.h"
 #include "lobby/tournaments/TourneyLobbyComp.h"
 #include "screens/ViewMediator.h"
 #include "screens/views/AboutUsScreen.h"
@@ -28,9 +31,11 @@ Views::Views(ViewMediator& router)
     : background(router.add<AppBGScreen>()), titleBar(hidden(router.add<AppTitleBar>())),
       lobby(router.add<LobbyScreen>()),
       login(hidden(router.add<LoginScreen>([&router] { return router.getOpenedGamesCount(); }))),
-      tourneyLobby(router.add<lobby::TourneyLobbyComp>()), reportProblem(router.add<QVReportProbComp>()),
+      myTables(router.add<lobby::PlayerTablesComp>()), tourneyLobby(router.add<lobby::TourneyLobbyComp>()),
+      reportProblem(router.add<QVReportProbComp>()), slideMenu(router.add<lobby::SlideMenuContainer>("left")),
       alert(hidden(router.add<ui::AlertWindow>())), joinPopup(hidden(router.add<ui::JoinAlertWindow>())),
       disconnection(hidden(router.add<DisconnectionMessageComp>())),
+      account(router.add<lobby::UserDetailsComp>()),
       registration(hidden(router.add<lobby::RegistrationComp>())),
       forgotPassword(hidden(router.add<lobby::ForgotPasswordComp>())),
       aboutUs(hidden(router.add<AboutUsScreen>())), networkStatus(hidden(router.add<NetworkStatus>())) {

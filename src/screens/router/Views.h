@@ -7,8 +7,11 @@ class JoinAlertWindow;
 
 namespace rummy::lobby {
 class ForgotPasswordComp;
+class PlayerTablesComp;
 class RegistrationComp;
+class SlideMenuContainer;
 class TourneyLobbyComp;
+class UserDetailsComp;
 } // namespace rummy::lobby
 
 namespace rummy::screens {
@@ -31,11 +34,14 @@ struct Views {
     AppTitleBar& titleBar;
     LobbyScreen& lobby;
     LoginScreen& login;
+    lobby::PlayerTablesComp& myTables;
     lobby::TourneyLobbyComp& tourneyLobby;
     QVReportProbComp& reportProblem;
+    lobby::SlideMenuContainer& slideMenu;
     ui::AlertWindow& alert;
     ui::JoinAlertWindow& joinPopup;
     DisconnectionMessageComp& disconnection;
+    lobby::UserDetailsComp& account;
     lobby::RegistrationComp& registration;
     lobby::ForgotPasswordComp& forgotPassword;
     AboutUsScreen& aboutUs;

@@ -1,6 +1,9 @@
 #include "screens/views/LobbyScreen.h"
 
 #include "core/Global.h"
+#include "lobby/list/LobbyGameListComp.h"
+#include "lobby/list/LobbyGameListHeader.h"
+#include "lobby/popups/FavouriteTablesComp.h"
 #include "model/QVAppModel.h"
 #include "model/events/AppUIEvent.h"
 #include "screens/views/LobbyConfig.h"
@@ -22,6 +25,10 @@ constexpr double BAND_HEIGHT = 80;
 
 void LobbyScreen::createView() {
     readLobbyConfig(QVAppModel::getInstance());
+    _gameList = &add<lobby::LobbyGameListComp>(QVAppModel::getInstance().tabData);
+    listen(*_gameList, AppUIEvent::LOBBY_LIST_HEADER_CLICKED,
+           [this](int button) { onHeaderClicked(button); });
+    _favourites = &add<lobby::FavouriteTablesComp>();
     createSessionNotice();
     validateInvisableBg();
     onOrientationChange();
@@ -44,6 +51,37 @@ void LobbyScreen::createSessionNotice() {
 void LobbyScreen::validateInvisableBg() {
     _sessionNotice->setVisible(!QVAppModel::getInstance().isValidSession);
     _sessionNotice->bringToFront();
+}
+
+void LobbyScreen::onHeaderClicked(int button) {
+    if (button == lobby::LobbyGameListHeader::MENU_BUTTON)
+        dispatch(AppUIEvent::MENU_CLICKED_FROM_LOBBYLIST);
+    else if (button == lobby::LobbyGameListHeader::FAVOURITES_BUTTON)
+        showMyFavourites();
+}
+
+void LobbyScreen::showLobby() {
+    _gameList->updateList();
+}
+
+void LobbyScreen::updatePlayersCount() {
+    _gameList->updatePlayersCount();
+}
+
+void LobbyScreen::uupdateUserData() {
+    _gameList->updateUserData();
+}
+
+void LobbyScreen::showMyFavourites() {
+    _favourites->show();
+}
+
+void LobbyScreen::updateFavorites() {
+    _favourites->update();
+}
+
+void LobbyScreen::hideFavList() {
+    _favourites->hide();
 }
 
 void LobbyScreen::onOrientationChange() {

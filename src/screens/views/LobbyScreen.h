@@ -2,6 +2,11 @@
 
 #include "ui/QVViewScreen.h"
 
+namespace rummy::lobby {
+class FavouriteTablesComp;
+class LobbyGameListComp;
+} // namespace rummy::lobby
+
 namespace rummy::screens {
 
 /// The frame of the lobby. It reads the lobby's configuration into the model, hosts the lobby's views, and
@@ -12,7 +17,17 @@ class LobbyScreen : public ui::QVViewScreen {
 public:
     /// Covers or frees the lobby, as the session stands.
     void validateInvisableBg();
-    void updateTourneyDelta() {}
+
+    /// Shows the model's tables or tournaments anew.
+    void showLobby();
+    void updateDeltaChange() { showLobby(); }
+    void updateTourneyDelta() { showLobby(); }
+    void updatePlayersCount();
+    void uupdateUserData();
+
+    void showMyFavourites();
+    void updateFavorites();
+    void hideFavList();
 
     bool isInView = false;
 
@@ -20,9 +35,13 @@ private:
     void createView() override;
     void createSessionNotice();
     void onOrientationChange() override;
+    void onHeaderClicked(int button);
+    void updateViewBeforeDisplay() override { showLobby(); }
     void onDisplay() override { isInView = true; }
     void onHide() override { isInView = false; }
 
+    lobby::LobbyGameListComp* _gameList = nullptr;
+    lobby::FavouriteTablesComp* _favourites = nullptr;
     Sprite* _sessionNotice = nullptr;
     Button* _blocker = nullptr;
     Sprite* _band = nullptr;

@@ -12,7 +12,7 @@ ModalPanel::ModalPanel(platform::Size size, std::string title, Color veilColor, 
 
 void ModalPanel::createView() {
     _panel = &add<Sprite>();
-    _panel->add<GenericPopBg>(_size.width, _size.height, _title);
+    _frame = &_panel->add<GenericPopBg>(_size.width, _size.height, _title);
     ModalPanel::onOrientationChange();
 }
 
@@ -21,6 +21,10 @@ void ModalPanel::onOrientationChange() {
     _veil->setPosition(screen.x, screen.y);
     _veil->setSize(screen.width, screen.height);
     _panel->setPosition(screen.center() - platform::Point{_size.width / 2, _size.height / 2});
+}
+
+void ModalPanel::setTitle(std::string title) {
+    _frame->setTitleLabel(std::move(title));
 }
 
 platform::Label& ModalPanel::addText(const TextPropVO& style, const platform::Rect& box) {

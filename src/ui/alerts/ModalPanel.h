@@ -4,6 +4,8 @@
 
 namespace rummy::ui {
 
+class GenericPopBg;
+
 /// A titled panel in the middle of the screen, over a veil that takes every other touch. It stays centred
 /// however its owner places or turns it.
 class ModalPanel : public QVViewComp {
@@ -12,6 +14,8 @@ protected:
 
     void createView() override;
     void onOrientationChange() override;
+    /// Once the panel is built.
+    void setTitle(std::string title);
     /// Adds a text that shrinks to fit a box on the panel.
     Label& addText(const TextPropVO& style, const platform::Rect& box);
 
@@ -22,6 +26,7 @@ private:
     platform::Size _size;
     std::string _title;
     Sprite* _veil;
+    GenericPopBg* _frame = nullptr;
 };
 
 } // namespace rummy::ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/lobby/Row.h"
+#include "model/lobby/TabVO.h"
+#include "ui/QVViewComp.h"
+
+namespace rummy::platform {
+class List;
+}
+
+namespace rummy::lobby {
+
+class CompactViewComp;
+class ListHeaderBar;
+class LobbyGameListHeader;
+class SortPanelComp;
+
+/// The body of the lobby: the top bar, the tabs, and under them the quick-join grid or the filtered list.
+class LobbyGameListComp : public ui::QVViewComp {
+public:
+    explicit LobbyGameListComp(std::vector<model::TabVO> tabData) : _tabData(std::move(tabData)) {}
+
+    /// Shows the model's rows for the selected tab anew. The list stays scrolled as it is.
+    void updateList();
+    void updatePlayersCount();
+    void updateUserData();
+
+private:
+    void createView() override;
+    void createList();
+    void listenToParts();
+    void reposition() override;
+
+    void onSelectionChange();
+    void clearSortSelection();
+    void updateColumnTitles();
+    void sortListData();
+
+    std::vector<model::TabVO> _tabData;
+    /// The model's rows that pass the filters, in the order shown.
+    model::RowList _rows;
+    bool _hasTourneyRows = false;
+
+    Sprite* _background = nullptr;
+    LobbyGameListHeader* _header = nullptr;
+    Sprite* _listArea = nullptr;
+    Sprite* _listBackground = nullptr;
+    Sprite* _columnBand = nullptr;
+    ListHeaderBar* _columnTitles = nullptr;
+    platform::List* _list = nullptr;
+    Label* _message = nullptr;
+    CompactViewComp* _grid = nullptr;
+    SortPanelComp* _sortPanel = nullptr;
+};
+
+} // namespace rummy::lobby

@@ -1,0 +1,50 @@
+#include "lobby/list/RecordRow.h"
+
+#include "core/Json.h"
+
+namespace rummy::lobby {
+
+using platform::TouchEvent;
+using ui::ThemeProps;
+
+RecordRow::RecordRow(double height)
+    : _background(addChild(getFLRectSprite(1, height, ThemeProps::WHITE_COLOR))), _rightEnd(add<Sprite>()),
+      _stripe(_background.addChild(getFLRectSprite(1, height, ThemeProps::LIGHT_GRAY_COLOR))) {
+    listen(*this, TouchEvent::TOUCH, [this](const platform::Touch& touch) {
+        if (touch.phase == platform::TouchPhase::Began)
+            _pressed = _shown;
+    });
+}
+
+void RecordRow::onTap(DisplayObject& button, std::function<void(const model::Row&)> action) {
+    listen(button, TouchEvent::TAP, [this, action = std::move(action)] {
+        if (const model::Row record = std::exchange(_pressed, nullptr))
+            action(record);
+    });
+}
+
+void RecordRow::show(const core::Json& record, std::size_t index, double width) {
+    _shown = std::make_shared<core::Json>(record);
+    _background.setScaleX(width);
+    _rightEnd.setX(width);
+    _stripe.setVisible(index % 2 == 1);
+    commitData(*_shown);
+}
+
+void sortRows(model::RowList& rows, std::string_view field) {
+    // Each key is read once: finding a member is dearer than a comparison.
+    using Key = std::pair<bool, double>;
+    std::vector<std::pair<Key, model::Row>> keyed;
+    keyed.reserve(rows.size());
+    for (model::Row& row : rows) {
+        const double order = core::numberAt(*row, field);
+        const Key key = std::isnan(order) ? Key{true, core::numberAt(*row, "initial_wager_amount", 0)}
+                                          : Key{false, order};
+        keyed.emplace_back(key, std::move(row));
+    }
+    std::ranges::stable_sort(keyed, {}, &std::pair<Key, model::Row>::first);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = std::move(keyed[i].second);
+}
+
+} // namespace rummy::lobby
