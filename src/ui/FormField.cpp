@@ -25,7 +25,8 @@ FormField::FormField(platform::Size size, Color color, int fontSize, const TextP
     _input.emplace(size.width, size.height, "", color, fontSize, lines).setAlign(platform::Align::Left);
     _standIn = &add<Label>(size.width, size.height, "", _input->format());
     if (lines == Lines::Many)
-        _standIn->setVerticalAlign(platform::VerticalAlign::Top);
+        for (Label* label : {_hint, _standIn})
+            label->setVerticalAlign(platform::VerticalAlign::Top);
 
     for (const auto& event : {CGTextField::FOCUS_IN, CGTextField::FOCUS_OUT})
         listen(*_input, event, [this] { refreshLabels(); });

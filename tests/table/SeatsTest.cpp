@@ -1,0 +1,166 @@
+#include "model/events/GameUIEvent.h"
+#include "table/TableCompTest.h"
+#include "table/seats/AvatarContainer.h"
+#include "table/seats/DealerIcon.h"
+#include "table/seats/GameInfoBar.h"
+#include "table/seats/OnTableDisplayComp.h"
+#include "table/seats/TableChrome.h"
+#include "table/seats/TourneyLevelComp.h"
+
+namespace rummy::test {
+namespace {
+
+using model::GameUIEvent;
+using namespace table;
+
+class SeatsTest : public TableCompTest {
+public:
+    AvatarContainer& seat(const std::string& state, const std::vector<std::string>& players) {
+        auto& seats = add<AvatarContainer>();
+        seats.listen(seats, GameUIEvent::SEND_SIT_REQUEST, [this](const model::SitRequest& sit) {
+            requests.push_back(fmt::format("sit {}", sit.playerSeatId));
+        });
+        seats.listen(seats, GameUIEvent::SHOW_USER_BUYIN, [this](const model::BuyInPrompt& prompt) {
+            requests.push_back(fmt::format("buy in {}", prompt.playerSeatId));
+        });
+        table->state(state);
+        table->seats(players);
+        seats.updateNewGameDisplay();
+        seats.updateAvatarsInfo();
+        return seats;
+    }
+
+    std::vector<std::string> requests;
+};
+
+TEST_F(SeatsTest, OffersOnlyTheSeatsThatCanBeTaken) {
+    struct Case {
+        std::string type, state;
+        std::vector<std::string> players;
+        std::size_t joins;
+        std::vector<std::string> requests;
+    };
+    const Case cases[] = {
+        {"101", "starting", {"ravi", ""}, 1, {"sit 1"}},
+        {"101", "wait_for_players", {"ravi", "a", "b", "", "c", "d"}, 1, {"sit 3"}},
+        {"101", "play", {"ravi", "", "", "", "", ""}, 0, {}},
+        {"101", "starting", {"ravi:reserved", ""}, 0, {}},
+        {"101", "starting", {"", "asha:reserved"}, 0, {"sit 1"}},
+        {"strikes", "play", {"ravi", ""}, 1, {"buy in 1"}},
+        {"strikes", "play", {"asha", ""}, 0, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.type + " " + each.state + " " + each.players[0]);
+        requests.clear();
+        openTable(each.type, static_cast<int>(each.players.size()));
+        seat(each.state, each.players);
+        ASSERT_EQ(phone.findAll("Join").size(), each.joins);
+        if (each.joins > 0)
+            phone.tap("Join");
+        EXPECT_EQ(requests, each.requests);
+    }
+}
+
+TEST_F(SeatsTest, PointsOutThePlayersPlaceOnceAndShortensLongNames) {
+    openTable();
+    auto& seats = seat("starting", {"elevenchars", "asha", "twelve_chars", "", "", ""});
+    EXPECT_TRUE(phone.shows("elevenchars") && phone.shows("twelve_c..."));
+    clock.advance(4s);
+    seats.updateAvatarsInfo();
+    EXPECT_TRUE(phone.shows("You Are Here"));
+    clock.advance(1s);
+    seats.updateAvatarsInfo();
+    EXPECT_FALSE(phone.shows("You Are Here"));
+}
+
+TEST_F(SeatsTest, ATournamentSeatShowsOnlyItsOwnPlayersChips) {
+    openTable("strikes", 2);
+    table->model.isMultiWinnerTourney = true;
+    auto& seats = seat("play", {"asha", "ravi"});
+    table->model.tourneyVO.emplace().playersRankDic["101"] = {.accountID = 101, .rank = 3, .chips = 150};
+    seats.updateTourneyRanks();
+    EXPECT_TRUE(phone.shows("150 (3)"));
+
+    table->model.tourneyVO->playersRankDic.clear();
+    table->seats({"asha", "tara"});
+    seats.updateAvatarsInfo();
+    EXPECT_FALSE(phone.shows("150 (3)"));
+
+    table->state("play", 45);
+    table->send("turn", {{"player_id", "tara"}});
+    seats.showActive();
+    EXPECT_TRUE(phone.shows("45")) << "a tournament's extra time comes on top";
+    seats.cleanAvatar();
+    EXPECT_EQ(phone.texts(), (std::vector<std::string>{"Seat Empty", "Seat Empty"}));
+}
+
+TEST_F(SeatsTest, PassesOverWhatIsNotThere) {
+    openTable();
+    seat("play", {"asha", "b", "c", "d", "e", "f", "seventh"}).showActive();
+    EXPECT_FALSE(phone.shows("seventh"));
+    add<DealerIcon>().showDealerIcon(6);
+    EXPECT_FALSE(phone.shows("dealericon"));
+
+    auto& bar = add<GameInfoBar>("GameInfoBarComp");
+    bar.updateTourneyData();
+    bar.createGameInfoItems();
+    bar.update();
+    EXPECT_TRUE(phone.shows("77 -  - "));
+}
+
+TEST_F(SeatsTest, TheTickerCountsDownAndLocksTheLastTenSeconds) {
+    openTable();
+    auto& ticker = add<OnTableDisplayComp>("OnTableDisplayComp");
+    int locks = 0;
+    ticker.listen(ticker, GameUIEvent::DISABLE_CLOSE_GAME, [&] { ++locks; });
+    table->seats({"asha", "ravi", "", "", "", ""});
+    table->state("wait_for_players");
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "Waiting for 4 more player(s)");
+
+    table->state("starting", 24.5);
+    ticker.updateInfo();
+    clock.advance(14s);
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "Game starts in 11 seconds");
+    EXPECT_EQ(locks, 0);
+    clock.advance(11s);
+    EXPECT_EQ(ticker.text(), "");
+    EXPECT_EQ(locks, 11);
+}
+
+TEST_F(SeatsTest, TheTickerAnnouncesAWrongShowOnceForTwoSeconds) {
+    openTable();
+    auto& ticker = add<OnTableDisplayComp>("OnTableDisplayComp");
+    table->state("play");
+    table->game.meldVO = {.playerId = "ravi", .showResult = "wrong_show"};
+    ticker.updateInfo();
+    clock.advance(1s);
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "ravi has placed a wrong show and has been dropped from the game");
+    clock.advance(1s);
+    EXPECT_EQ(ticker.text(), "");
+}
+
+TEST_F(SeatsTest, TheClockAndTheLevelBoxKeepTime) {
+    openTable();
+    auto& timer = add<TimerComp>("TimerComp");
+    auto& level = add<TourneyLevelComp>("LevelComp");
+    timer.startTime();
+    level.updateStateInfo("Level Gap", 90);
+    clock.advance(25s);
+    EXPECT_EQ(dynamic_cast<platform::Label&>(phone.find("01:05")).color(), 0xFF0000u);
+
+    // The deal at a second table must not restart this table's clock.
+    add<TimerComp>().startTime();
+    clock.advance(3700s);
+    timer.resetTimer();
+    clock.advance(5s);
+    EXPECT_TRUE(phone.shows("01:02:05") && phone.shows("--:--"));
+    level.updateStateInfo("Level 2", -5);
+    clock.advance(2s);
+    EXPECT_TRUE(phone.shows("00:00"));
+}
+
+} // namespace
+} // namespace rummy::test

@@ -1,0 +1,219 @@
+#include "core/Global.h"
+#include "model/QVMessageModel.h"
+#include "model/events/AppUIEvent.h"
+#include "model/events/GameUIEvent.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/TextInput.h"
+#include "table/TableCompTest.h"
+#include "table/windows/BuyInWindow.h"
+#include "table/windows/GameSummary.h"
+#include "table/windows/ReportOnPlayer.h"
+#include "table/windows/Scoreboard.h"
+#include "table/windows/SplitWindow.h"
+#include "table/windows/WinnerWindow.h"
+
+namespace rummy::test {
+namespace {
+
+using core::Json;
+using model::BuyInPurpose;
+using model::GameUIEvent;
+using namespace table;
+
+const std::vector<std::string> LONG_NAMES{"asha",         "venkatanarasimharaju", "WWWWWWWWWWWW",
+                                          "priya_sharma", "mohammed_irfan_1987",  "ravi"};
+
+class WindowsTest : public TableCompTest {
+public:
+    BuyInWindow& openBuyIn(const model::BuyInPrompt& prompt) {
+        if (!_buyIn) {
+            _buyIn = add<BuyInWindow>("BuyInWindowComp");
+            screen->listen(*screen, GameUIEvent::SEND_SIT_REQUEST,
+                           [this](const model::SitRequest& sit) { sent.push_back(sit.requestAmt); });
+            screen->listen(*screen, GameUIEvent::SEND_REFILL_REQUEST,
+                           [this](const Json& amount) { sent.push_back(amount); });
+        }
+        _buyIn->updateData(prompt);
+        _buyIn->show();
+        return *_buyIn;
+    }
+
+    void slideToMinimum() {
+        const auto& slider = *phone.all<platform::Slider>().at(0);
+        phone.drag(Phone::centerOf(slider.thumb()), slider.localToGlobal({-20, 20}));
+    }
+
+    /// A round of six games with every mark that a result can carry, and amounts in lakhs.
+    void scoreLongRound(std::size_t playerCount) {
+        const std::vector<std::string> players(LONG_NAMES.begin(),
+                                               LONG_NAMES.begin() + static_cast<int>(playerCount));
+        Json score{{"open_joker", "d7"}, {"rejoin_score", 179}};
+        Json winners;
+        for (const std::string& id : players) {
+            const bool isOwn = id == ScriptedTable::ME;
+            Json points{{"1", isOwn ? 0 : 80}, {"2", isOwn ? 80 : 0}, {"3", 25}, {"4", 2}, {"5", 10},
+                        {"6", isOwn ? 0 : 40}};
+            if (isOwn)
+                points["-2"] = 41;
+            if (id == "ravi")
+                points = {{"1", 80}, {"2", 80}};
+            score["score"].push_back(
+                {{"id", id},
+                 {"game_result", "melded"},
+                 {"game_points", points},
+                 {"meld_groups", rules::fromHandText("h2,h3,h4&s7,s8,fj&ca,da,sa&c7,ck,hq,dj")},
+                 {"meld_method", isOwn ? "Manual" : "Auto"},
+                 {"deal_show_benefit", !isOwn},
+                 {"can_rejoin", true},
+                 {"can_split", true}});
+            score["split_winnings"][id] = {{"Cash_INR", 1234567.85}};
+            winners.push_back(
+                {{"id", id}, {"is_winner", true}, {"winning_amount", {{"Cash_INR", 1234567.856}}}});
+        }
+        table->seats(players);
+        table->send("game_id", {{"game_id", 6}});
+        table->state("score", 20);
+        table->send("score", score);
+        table->send("split", {{"player_id", players[1]}});
+        table->send("winners", {{"winners_details", winners}});
+    }
+
+    std::vector<Json> sent;
+
+private:
+    platform::Ref<BuyInWindow> _buyIn;
+};
+
+TEST_F(WindowsTest, EveryWindowHoldsLongNamesAndLargeAmounts) {
+    for (const ViewSetup& setup : ViewSetup::all()) {
+        const int playerCount = setup.screen.width == 640 ? 6 : 2;
+        openTable("201", playerCount, setup);
+        scoreLongRound(static_cast<std::size_t>(playerCount));
+        const auto look = [&](TableWindow& window, const std::string& name) {
+            window.show();
+            clock.advance();
+            EXPECT_EQ(phone.truncatedTexts(), std::vector<std::string>{}) << name << " " << setup.name();
+            phone.screenshot("window-" + name + "-" + setup.name());
+            window.hide();
+        };
+        const auto fill = [](auto& window) -> TableWindow& {
+            window.update();
+            return window;
+        };
+        look(fill(add<GameSummary>("GameSummaryComp")), "summary");
+        look(fill(add<Scoreboard>("ScoreboardComp")), "scoreboard");
+        look(fill(add<SplitWindow>("SplitWindowComp")), "split");
+        auto& winners = add<WinnerWindow>("WinnerWindowComp");
+        winners.setY(winners.y() - core::GameProps::TOPBAR_HEIGHT);
+        look(fill(winners), "winners");
+        look(fill(add<ReportOnPlayer>()), "report");
+        table->game.tableConfigVO.maximumLockAmount = {"Cash_INR", 10000000};
+        model::QVMessageModel::getInstance().rummyMessageVO.walletVO =
+            model::WalletVO{Json{{"Cash_INR", 98765432.1}}};
+        look(openBuyIn({}), "buyin");
+    }
+}
+
+TEST_F(WindowsTest, AWinIsCutToHundredthsAndOnlyThreeWinnersAreListed) {
+    openTable();
+    core::Global::APP_FOR = "ios";
+    table->game.winnersVO.winners = {{"loser", false, {}, {"Chips", 0}},
+                                     {"a", true, {}, {"Chips", 19.99}},
+                                     {"b", true, {}, {"Cash_INR", 250.459}},
+                                     {"c", true, {}, {"Chips", 1000.001}},
+                                     {"d", true, {}, {"Chips", 1}}};
+    auto& window = add<WinnerWindow>("WinnerWindowComp");
+    window.update();
+    window.show();
+    EXPECT_EQ(phone.texts(),
+              (std::vector<std::string>{"CONGRATULATIONS", "a", "19.99 Chips", "b", "250.45 Real Chips", "c",
+                                        "1000 Chips", "You want play another round?", "Yes", "No"}));
+}
+
+TEST_F(WindowsTest, TheSummaryMakesOneOfferAndNoneFromTheMenu) {
+    openTable("201", 2);
+    scoreLongRound(2);
+    auto& summary = add<GameSummary>();
+    summary.update();
+    summary.show();
+    EXPECT_TRUE(phone.shows("Rejoin @ 179") && !phone.shows("Split"));
+    EXPECT_EQ(phone.findAll("winnericon").size(), 1u);
+    clock.advance(3s);
+    EXPECT_TRUE(phone.shows("17"));
+
+    table->send("game_id", {{"game_id", 7}});
+    table->game.scoreVO.openJoker = {};
+    summary.update(true);
+    EXPECT_TRUE(phone.shows("Game ID : 6"));
+    for (const char* absent : {"Rejoin @ 179", "Split", "timerbg", "Joker", "jokersmall"})
+        EXPECT_FALSE(phone.shows(absent)) << absent;
+}
+
+TEST_F(WindowsTest, TheSliderSendsWhatItShowsAndStaysWithinTheLimits) {
+    struct Case {
+        double minimum, maximum, held, lowest;
+    };
+    for (const Case& each :
+         {Case{200, 2000, 37.5, 163}, {8.3, 80, 0.3, 8}, {80, 80, 0, 80}, {0.4, 0.8, 0, 0.8}}) {
+        openTable("strikes");
+        table->game.tableConfigVO.minimumLockAmount.amount = each.minimum;
+        table->game.tableConfigVO.maximumLockAmount.amount = each.maximum;
+        openBuyIn({BuyInPurpose::Refill, 0, each.held});
+        slideToMinimum();
+        EXPECT_EQ(
+            dynamic_cast<platform::Label&>(phone.find(fmt::format("{} Chips", each.lowest))).format().size,
+            30);
+        phone.tap("Ok");
+        EXPECT_EQ(sent.back(), (Json{{"Chips", each.lowest}}));
+    }
+}
+
+TEST_F(WindowsTest, ARefundWithinTheLimitsSitsThePlayerDownUnasked) {
+    openTable("strikes");
+    for (const int refund : {80, 801}) {
+        table->model.claimDropAndGoRefund = {{"Chips", refund}};
+        EXPECT_TRUE(openBuyIn({}).isVisible());
+        phone.tap("Cancel");
+    }
+    table->model.claimDropAndGoRefund = {{"Chips", 81.5}};
+    EXPECT_FALSE(openBuyIn({}).isVisible());
+    EXPECT_TRUE(openBuyIn({}).isVisible()) << "the refund is used up";
+    EXPECT_EQ(sent, (std::vector<Json>{Json{{"Chips", 81.5}}}));
+}
+
+TEST_F(WindowsTest, AnAcceptedReportMarksThoseWhomItNamed) {
+    openTable();
+    table->seats({"asha", "ravi", "tara", "a_name_of_twenty_chr", "uma", ""});
+    auto& form = add<ReportOnPlayer>();
+    form.listen(form, model::AppUIEvent::SUBMIT_REPORT_PROBLEM, [this](const model::ProblemReport& report) {
+        sent.push_back(report.otherData["target_accounts"]);
+    });
+    const auto complainOf = [&](const std::vector<std::string>& names) {
+        form.update();
+        form.show();
+        for (const std::string& name : names)
+            phone.tap(name);
+        phone.tap("Submit");
+        phone.tap(*phone.all<platform::TextInput>().at(0));
+        phone.type("collusion");
+    };
+
+    complainOf({"ravi"});
+    phone.tap("Submit");
+    phone.tap("ravi");
+    phone.tap("tara");
+    form.updatePlayersReported();
+    form.hide();
+
+    complainOf({"ravi", "a_name_of_tw...", "uma", "tara"});
+    table->seats({"asha", "ravi", "tara", "a_name_of_twenty_chr", "", ""});
+    form.update();
+    phone.tap("Submit");
+    EXPECT_EQ(sent, (std::vector{json(R"([["101", "ravi", ""]])"),
+                                 json(R"([["102", "tara", ""], ["103", "a_name_of_twenty_chr", ""]])")}));
+    form.updateAlert();
+    EXPECT_TRUE(phone.shows("Error : Please try again."));
+}
+
+} // namespace
+} // namespace rummy::test
