@@ -96,7 +96,7 @@ void ClientTest::locateIn(const std::string& state) {
 }
 
 model::Row ClientTest::lobbyRow(std::string_view gameType, int seats, int tab) const {
-    for (const int subTab : {model::POOL_SUB_TAB, model::POINTS_SUB_TAB}) {
+    for (const int subTab : {model::POOL_SUB_TAB, model::POINTS_SUB_TAB, model::DEALS_SUB_TAB}) {
         for (const model::Row& row : appModel.getDataModel(tab, subTab)) {
             if (core::textAt(*row, "type") == gameType &&
                 core::intAt(*row, "maximum_number_of_players") == seats)

@@ -3,26 +3,13 @@
 #include "model/events/AppGameEvent.h"
 #include "model/events/GameUIEvent.h"
 #include "table/TableContext.h"
-#include "table/cards/Piles.h"
-#include "table/cards/PlayerCardComp.h"
 
 namespace rummy::test {
 
 using model::GameUIEvent;
-using platform::Point;
 using rules::CardGroups;
 using rules::CardId;
-using table::PlayerCardComp;
 using table::TableCardsView;
-
-namespace {
-
-std::vector<PlayerCardComp*> leftToRight(std::vector<PlayerCardComp*> views) {
-    std::ranges::stable_sort(views, {}, &PlayerCardComp::x);
-    return views;
-}
-
-} // namespace
 
 void CardsTest::openTable(const ViewSetup& setup) {
     screen = &openCanvas(setup).add<platform::Sprite>();
@@ -117,37 +104,6 @@ void CardsTest::holdPicked(const char* card) {
     pick("asha", "closed", card);
     clock.advance(500ms);
     requests();
-}
-
-std::string CardsTest::handOnScreen() {
-    std::string text;
-    double nextX = 0;
-    for (const auto* view : leftToRight(phone.all<PlayerCardComp>())) {
-        if (!text.empty())
-            text += view->x() == nextX ? ',' : '&';
-        text += view->cardValue().text();
-        nextX = view->x() + 45;
-    }
-    return text;
-}
-
-std::string CardsTest::openPile() {
-    for (const auto* pile : phone.all<table::OpenDeck>())
-        for (const auto* card : phone.all<table::CardComp>())
-            if (pile->contains(*card))
-                return card->cardValue().text();
-    return "";
-}
-
-Point CardsTest::grip(const CardId& card, int copy) {
-    for (const auto* view : leftToRight(phone.all<PlayerCardComp>()))
-        if (view->cardValue() == card && copy-- == 0)
-            return view->localToGlobal({10, 30});
-    throw std::out_of_range("the hand shows no " + card.text());
-}
-
-Point CardsTest::behind(const CardId& card) {
-    return onTable(cards->globalToLocal(grip(card)) + Point{75, 30});
 }
 
 } // namespace rummy::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/CardsOnScreen.h"
 #include "support/ViewTest.h"
 #include "table/ScriptedTable.h"
 #include "table/cards/TableCardsView.h"
@@ -7,11 +8,11 @@
 namespace rummy::test {
 
 /// A card area on a bare felt, told of each stored message as the table screen would tell it.
-class CardsTest : public ViewTest {
+class CardsTest : public ViewTest, public CardsOnScreen {
 public:
     static constexpr auto THIRTEEN = "h2,h3,h4&c5,c6,fj&d9,s9,h9&sq,sk,d7,ck";
 
-    CardsTest() { openTable(); }
+    CardsTest() : CardsOnScreen(phone) { openTable(); }
     ~CardsTest() override { phone.close(); }
 
     /// Starts again at an empty table.
@@ -28,15 +29,7 @@ public:
     /// The player's turn has come, and they have this fourteenth card from the closed pile.
     void holdPicked(const char* card);
 
-    /// The hand as the player sees it, left to right, groups told apart by their gaps.
-    std::string handOnScreen();
-    std::string openPile();
-    /// The screen point of the strip that shows of the hand's card, counting copies from the left.
-    platform::Point grip(const rules::CardId& card, int copy = 0);
     platform::Point onTable(platform::Point point) const { return cards->localToGlobal(point); }
-    /// Where the finger must be for a dragged card to lie just behind that card.
-    platform::Point behind(const rules::CardId& card);
-    void tapCard(const rules::CardId& card, int copy = 0) { phone.tap(grip(card, copy)); }
 
     /// What has been asked of the server since the last call, such as "discard h2".
     std::vector<std::string> requests() { return std::exchange(_requests, {}); }

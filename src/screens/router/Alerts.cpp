@@ -7,6 +7,8 @@
 #include "model/events/GameControlEvent.h"
 #include "screens/router/Router.h"
 #include "screens/views/QVReportProbComp.h"
+#include "table/controller/QVRummyGameScreen.h"
+#include "table/controller/topics/TableWindows.h"
 #include "ui/Layout.h"
 #include "ui/alerts/AlertWindow.h"
 
@@ -44,9 +46,12 @@ void Alerts::onLobbySocketError() {
 
 void Alerts::onReportProblemReply(const core::Json& reply) {
     const bool isAboutPlayers = core::textAt(reply, "type") == "block";
+    const bool isAccepted = core::flagAt(reply, "isValid");
     if (!isAboutPlayers)
         _views.reportProblem.submitReply(reply);
-    if (!core::flagAt(reply, "isValid"))
+    else if (auto* table = _router.tables->current())
+        isAccepted ? table->windows().hideReportOnPlayer() : table->windows().updateReportOnPlayerAlert();
+    if (!isAccepted)
         return;
     show(isAboutPlayers
              ? "Your request has been registered. The status would be updated on your Email address "

@@ -1,6 +1,7 @@
 #include "screens/router/ConnectionWatch.h"
 
 #include "core/Global.h"
+#include "core/Log.h"
 #include "model/QVAppModel.h"
 #include "model/events/AppUIEvent.h"
 #include "screens/router/Router.h"
@@ -8,6 +9,7 @@
 #include "screens/views/DisconnectionMessageComp.h"
 #include "screens/views/LoginScreen.h"
 #include "screens/views/NetworkStatus.h"
+#include "table/controller/QVRummyGameScreen.h"
 
 namespace rummy::screens {
 
@@ -22,6 +24,7 @@ constexpr auto NOTICE_DELAY = 3s;
 
 void ConnectionWatch::handleConnectionStatusChange() {
     const bool isConnected = model::QVAppModel::getInstance().isConnected;
+    _router.tables->netConnectivity(isConnected);
     _views.networkStatus.setNetworkStatus(isConnected);
     if (!isConnected) {
         _networkTimeout = after(NOTICE_DELAY, [this] { showNetworkError(); });
@@ -38,7 +41,12 @@ void ConnectionWatch::handleConnectionStatusChange() {
 void ConnectionWatch::showNetworkError() {
     core::Global::isConnected = false;
     _views.titleBar.updateNetIdentifier(false);
-    _views.disconnection.showGameMessage(_router.tables->count() > 0);
+    _router.tables->netConnectivity(false);
+    const table::QVRummyGameScreen* table = _router.tables->current();
+    if (table)
+        core::Log::LogMessage("[" + table->tableId() + "] : Showing Disconnection View ",
+                              core::Log::MESSAGE_INFO, table->tableId());
+    _views.disconnection.showGameMessage(table && table->isVisible());
     _views.disconnection.setVisible(true);
     keepNoticeInFront();
     _mediator.dispatch(AppUIEvent::HIDE_WAITING_SCREEN);

@@ -71,7 +71,9 @@ void JoinFlow::onJoinGameConfirm() {
 
 void JoinFlow::join(const core::Json& row) {
     _views.lobby.hideFavList();
-    if (_router.tables->count() < MAX_GAMES_ALLOWED)
+    if (_router.tables->isOpen(core::textAt(row, "hashmap")))
+        _router.tables->handleBackToGame();
+    else if (_router.tables->count() < MAX_GAMES_ALLOWED)
         _mediator.dispatch(AppUIEvent::SEND_JOIN_REQUEST, requestFor(row));
     else
         _router.tables->showMultipleTableAlert(ui::langText("MultipleTableMessage"));

@@ -32,6 +32,7 @@ Menus::Menus(Router& router) : Topic(router) {
     };
     listen(_mediator, model::GameUIEvent::MENU_BUTTON_CLICKED,
            [this](const std::string& id) { onMenuButtonClicked(id); });
+    listen(_mediator, model::GameUIEvent::SHOW_USER_ACCOUNT, [this] { showUserAccounts(); });
     listen(_views.slideMenu, model::GameUIEvent::SLIDE_MENU_CLOSE, [this] { _views.slideMenu.hide(); });
     listen(_views.lobby, AppUIEvent::MENU_CLICKED_FROM_LOBBYLIST, [this] { showLeftMenu(); });
     listen(_views.titleBar, AppUIEvent::TITLE_BUTTON_CLICKED, [this](int button) {

@@ -10,6 +10,7 @@
 #include "screens/router/Menus.h"
 #include "screens/router/OrientationPass.h"
 #include "screens/router/SessionFlow.h"
+#include "screens/router/TableButtons.h"
 #include "screens/router/TableScreens.h"
 #include "screens/router/TourneyFlow.h"
 
@@ -25,6 +26,7 @@ struct Router : platform::Object {
 
     platform::Owned<Alerts> alerts = platform::makeOwned<Alerts>(*this);
     platform::Owned<TableScreens> tables = platform::makeOwned<TableScreens>(*this);
+    platform::Owned<TableButtons> tableButtons = platform::makeOwned<TableButtons>(*this);
     platform::Owned<SessionFlow> session = platform::makeOwned<SessionFlow>(*this);
     platform::Owned<AccountForms> forms = platform::makeOwned<AccountForms>(*this);
     platform::Owned<LobbyFlow> lobbyFlow = platform::makeOwned<LobbyFlow>(*this);

@@ -79,6 +79,7 @@ void SessionFlow::onValidSession() {
 }
 
 void SessionFlow::onSessionEnded() {
+    _router.tables->destroyAll();
     _router.lobbyFlow->expectNewLogin();
     bringLoginToView();
 }
@@ -88,6 +89,7 @@ void SessionFlow::requestLogOut() {
 }
 
 void SessionFlow::handleLogOutConfirm() {
+    _router.tables->closeAllForLogout();
     _router.lobbyFlow->expectNewLogin();
     _mediator.dispatch(AppUIEvent::REQUEST_LOG_OUT);
     _mediator.dispatch(AppUIEvent::MENU_ORIENTATION_CLICKED, false);

@@ -16,6 +16,8 @@ using model::TourneyRound;
 
 namespace {
 
+constexpr std::string_view LEAVE_METHOD = "tournament.leave";
+
 void callTournament(platform::Object& owner, std::string_view method, const TourneyRound& round,
                     const std::string& serverId, PendingInvokation pending) {
     const JSONRPCService service(liveAddress("PALOM.TABLE") +
@@ -106,22 +108,39 @@ PendingInvokation TourneyRegisterRequestor::unregistrationAnswers(const TourneyR
     return {onResult, onFault, onError};
 }
 
+void TourneyTableRequestor::call(std::string_view method, const TourneyRound& round,
+                                 const std::string& serverId, const platform::Event<>& success,
+                                 std::function<void(const Json&)> onFault) {
+    const auto ending = [this](auto then) {
+        return [this, then](const auto& answer) {
+            _isPending = false;
+            then(answer);
+        };
+    };
+    _isPending = true;
+    callTournament(*this, method, round, serverId,
+                   {ending([this, success](const Json&) { dispatch(success); }), ending(std::move(onFault)),
+                    [this](const std::string&) { _isPending = false; }});
+}
+
 void RejoinTournamentAPIRequestor::rejoin(const TourneyRound& round, const std::string& serverId) {
-    const auto onResult = [this](const Json&) { dispatch(TourneyDataEvent::TOURNEYREJOIN); };
-    const auto onFault = [this](const Json& fault) {
+    call("tournament.rejoin", round, serverId, TourneyDataEvent::TOURNEYREJOIN, [this](const Json& fault) {
         const std::string code = codeOf(fault);
         dispatch(TourneyDataEvent::TOURNEYREJOINFAIL,
                  {code.empty() ? textOf(fault) : core::textAt(fault, "message"), code});
-    };
-    callTournament(*this, "tournament.rejoin", round, serverId, {onResult, onFault});
+    });
 }
 
 void LeaveTournamentAPIRequestor::leaveTournament(const TourneyRound& round, const std::string& serverId) {
-    const auto onResult = [this](const Json&) { dispatch(TourneyDataEvent::ON_TOURNEY_LEAVE_CONFIRM); };
-    const auto onFault = [this](const Json& fault) {
-        dispatch(TourneyDataEvent::ON_FAIL, {textOf(fault), codeOf(fault)});
-    };
-    callTournament(*this, "tournament.leave", round, serverId, {onResult, onFault});
+    call(LEAVE_METHOD, round, serverId, TourneyDataEvent::ON_TOURNEY_LEAVE_CONFIRM,
+         [this](const Json& fault) {
+             dispatch(TourneyDataEvent::ON_FAIL, {textOf(fault), codeOf(fault)});
+         });
+}
+
+void LeaveTournamentAPIRequestor::leaveUnheard(platform::Object& owner, const TourneyRound& round,
+                                               const std::string& serverId) {
+    callTournament(owner, LEAVE_METHOD, round, serverId, {});
 }
 
 } // namespace rummy::services

@@ -17,18 +17,35 @@ private:
     PendingInvokation unregistrationAnswers(const model::TourneyRegistration& request);
 };
 
+/// A call that a tournament table makes for its player.
+class TourneyTableRequestor : public platform::EventDispatcher {
+public:
+    /// Until the call has been answered, or has failed in transport.
+    bool isPending() const { return _isPending; }
+
+protected:
+    void call(std::string_view method, const model::TourneyRound& round, const std::string& serverId,
+              const platform::Event<>& success, std::function<void(const core::Json& fault)> onFault);
+
+private:
+    bool _isPending = false;
+};
+
 /// Answers with `TOURNEYREJOIN` or `TOURNEYREJOINFAIL` of `TourneyDataEvent`; a transport failure raises
 /// nothing.
-class RejoinTournamentAPIRequestor : public platform::EventDispatcher {
+class RejoinTournamentAPIRequestor : public TourneyTableRequestor {
 public:
     void rejoin(const model::TourneyRound& round, const std::string& serverId);
 };
 
 /// Answers with `ON_TOURNEY_LEAVE_CONFIRM` or `ON_FAIL` of `TourneyDataEvent`; a transport failure raises
 /// nothing.
-class LeaveTournamentAPIRequestor : public platform::EventDispatcher {
+class LeaveTournamentAPIRequestor : public TourneyTableRequestor {
 public:
     void leaveTournament(const model::TourneyRound& round, const std::string& serverId);
+    /// The same call, which lasts as long as that owner and raises nothing.
+    static void leaveUnheard(platform::Object& owner, const model::TourneyRound& round,
+                             const std::string& serverId);
 };
 
 } // namespace rummy::services

@@ -39,6 +39,8 @@ public:
     void checkForJoker();
     /// Empties the hand, which can then be dealt again.
     void destroy();
+    /// Puts every card that is at rest in its place.
+    void repositionCards();
 
 private:
     void createView() override;
@@ -59,7 +61,6 @@ private:
     bool validateCardCount();
 
     // The row and the finger.
-    void repositionCards();
     void glideHome(CardKey key, platform::Seconds duration, platform::Seconds delay = {});
     void showSelection();
     void validateGroupAndDiscardButton();

@@ -125,6 +125,10 @@ void TableCardsView::showDiscardCard() {
                   .onComplete = [this, id = discard.card] { showOpenCard(id); }});
 }
 
+void TableCardsView::returnOfferedCard() {
+    _playerCardsComp->repositionCards();
+}
+
 void TableCardsView::showDiscardedCard() {
     showOpenCard(game().openCard.card.value_or(CardId()));
 }

@@ -53,6 +53,8 @@ public:
     void showPickCard();
     void showJokerPickErrorMessage();
     void showDiscardCard();
+    /// A card that was dragged onto the open pile comes back, when the server refuses the discard.
+    void returnOfferedCard();
     /// Puts the open card record on the open pile.
     void showDiscardedCard();
     void showAutoPlayIcon(int clientSeat, bool isAutoPlay);

@@ -19,12 +19,14 @@ public:
     virtual void show() { setVisible(true); }
     void hide() { setVisible(false); }
 
+    /// Centres it on the canvas as that is now.
+    virtual void layOut();
+
     const std::string& messageStr() const { return _messageStr; }
 
 protected:
     void createView() override;
     void onOrientationChange() override { layOut(); }
-    virtual void layOut();
 
     void createFrame(double width, double height, std::string title);
     void createButtons();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "table/controller/TableTopic.h"
+
+#include <string>
+
+namespace rummy::table {
+
+/// Brings the table's views up to date after each message that the store has written into the model.
+class GameFlow : public TableTopic {
+public:
+    explicit GameFlow(TableParts& parts) : TableTopic(parts) {}
+
+    void react(const std::string& messageClass);
+    /// Takes the cards and the marks of a game off the table.
+    void clearGame();
+    /// The last hand can be looked up from the second game of a round on, and never at a points table.
+    void updateGameSummaryBtnState();
+
+private:
+    // The table and its phases.
+    void handleTableConfig();
+    void handleVersion();
+    void handleRoundChange();
+    void handleGameId();
+    void handleStateInfo();
+    void showStateOnFelt();
+    void updateNewGameDisplay();
+    void handleSeatInfo();
+    void refreshSeats();
+    void checkSeatsState();
+
+    // A game.
+    void handleDealer();
+    void handleHand();
+    void handleOpenCard();
+    void countDealMessage();
+    void dealCards();
+    void handleTurn();
+    void handlePick();
+    void handleDiscardCard();
+    void handleExtendedState();
+    void handleAutoPlay();
+    void handleDrop();
+    void handleShow();
+    void handleMeld();
+    void offerDeclare();
+    void handleWrongShow();
+
+    // Its result.
+    void handleScore();
+    void handleWinners();
+    void handleRejoin();
+
+    bool hasEarlierGame() const;
+    int seatOf(const std::string& playerId) const;
+    void hideDealerIcon();
+
+    /// A configuration has come, and no state since.
+    bool _isNewGame = false;
+    /// How many of the deal's messages ("hand", "joker" and "open_card") have come, in any order.
+    int _messageIndex = 0;
+    /// This game's cards are on the table.
+    bool _isDealt = false;
+    /// The player is out of this game by a drop or a wrong show, or has declared in it.
+    bool _isCardDropped = false;
+    bool _isCardMelded = false;
+};
+
+} // namespace rummy::table

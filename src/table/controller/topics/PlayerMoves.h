@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/events/Requests.h"
+#include "rules/CardId.h"
+#include "table/controller/TableTopic.h"
+
+namespace rummy::table {
+
+/// Stands between the card area and the server: one pick at a time, and a question before a drop, a show and
+/// a declare.
+class PlayerMoves : public TableTopic {
+public:
+    explicit PlayerMoves(TableParts& parts);
+
+    /// Lets the piles answer a tap again.
+    void pickApproved() { _isPickingArmed = true; }
+    /// The server has taken the show, so a later refusal is about something else.
+    void onShowPlaced() { _isShowPending = false; }
+    /// An error does not name the request that it refuses, so whatever was waiting can be tried again.
+    void onRefusal();
+    void hideMeldPreview();
+
+private:
+    void onCardPickedClick(model::Pile pile);
+    void onCardsDropClicked();
+    void onDropConfirmed();
+    void onCardsShowClicked();
+    void onShowConfirmed();
+    /// Tells the player to select a card, if they have not.
+    bool checkSelection();
+    void showMeldPreview(const rules::CardGroups& groups);
+    void onMeldPreviewResponse(bool isConfirmed);
+    void onMeldRequest();
+
+    bool _isPickingArmed = true;
+    bool _isShowPending = false;
+};
+
+} // namespace rummy::table

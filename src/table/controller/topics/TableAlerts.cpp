@@ -1,0 +1,41 @@
+#include "table/controller/topics/TableAlerts.h"
+
+#include "table/controller/TableViews.h"
+#include "ui/alerts/AlertWindow.h"
+#include "ui/alerts/WaitingOverlays.h"
+
+namespace rummy::table {
+
+void TableAlerts::showConfirmAlert(const std::string& message, const std::vector<model::ButtonVO>& buttons) {
+    _views.alert.update(message, buttons);
+    _views.alert.show();
+    // The meld preview raises itself, and would bury the alert from then on.
+    _views.alert.bringToFront();
+}
+
+void TableAlerts::showGameAlert(const std::string& message, platform::Callback onOk) {
+    showConfirmAlert(message, {{"Ok", std::move(onOk)}});
+}
+
+void TableAlerts::ask(const std::string& question, platform::Callback onYes) {
+    showConfirmAlert(question, {{"Yes", std::move(onYes)}, {"No"}});
+}
+
+void TableAlerts::hideGameAlert() {
+    _views.alert.hide();
+}
+
+void TableAlerts::hideAllAlerts() {
+    hideGameAlert();
+    if (_views.tourneyAlert)
+        _views.tourneyAlert->hide();
+}
+
+void TableAlerts::layOut() {
+    _views.alert.layOut();
+    _views.reconnecting.onOrientationChange();
+    if (_views.tourneyAlert)
+        _views.tourneyAlert->layOut();
+}
+
+} // namespace rummy::table
