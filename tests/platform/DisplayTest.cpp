@@ -1,4 +1,5 @@
 #include "Scene.h"
+#include "support/Frames.h"
 
 #include "platform/controls/TextInput.h"
 #include "platform/display/Overlaid.h"
@@ -132,30 +133,18 @@ TEST_F(Rendering, FiltersOrderAndClippingGiveTheExpectedPixels) {
 
 TEST_F(Rendering, AnUnchangedSceneAsksForNoFrame) {
     auto& button = phone.stage().addChild(makeButton("Join", {0, 0, 100, 100}));
-    const auto drawsFrame = [](const Stage& stage) {
-        const auto before = stage.framesDrawn();
-        return test::waitForRealEvents([&] { return stage.framesDrawn() > before; });
-    };
-    // A second window, kept busy, shows that there was the occasion to draw.
-    const auto letFramesPass = [&] {
-        Stage other({100, 100});
-        for (int frame = 0; frame < 3; ++frame) {
-            other.addChild(makeBox({0, 0, 10, 10}));
-            ASSERT_TRUE(drawsFrame(other));
-        }
-    };
-    letFramesPass();
+    test::letFramesPass();
     const auto settled = phone.stage().framesDrawn();
 
     clock.advance(1min);
     button.setPosition(0, 0);
     button.setEnabled(true);
     phone.all<Label>().front()->setText("Join");
-    letFramesPass();
+    test::letFramesPass();
     EXPECT_EQ(phone.stage().framesDrawn(), settled);
 
     button.setX(1);
-    EXPECT_TRUE(drawsFrame(phone.stage()));
+    EXPECT_TRUE(test::drawsFrame(phone.stage()));
 }
 
 TEST_F(Tweens, KeepTheirDelayEasingAndCallbacks) {

@@ -14,8 +14,8 @@ namespace {
 
 constexpr double ROW_HEIGHT = 72;
 constexpr double BUTTON_SIZE = 32;
-constexpr double FIRST_BUTTON_X = 96;
-constexpr double BUTTON_STEP = 124;
+constexpr double FIRST_BUTTON_X = 90;
+constexpr double BUTTON_STEP = 132;
 
 constexpr std::pair<SortType, const char*> ROWS[] = {{SortType::GameType, "Type"},
                                                      {SortType::Seats, "Players"},
@@ -61,7 +61,7 @@ double SortButtonsGroup::layOut(double width) {
         if (_hasLines && y > 0) {
             Image& line = addChild(getNewAppUIImage("line"));
             setTint(line, ui::ThemeProps::LIGHT_GRAY_COLOR);
-            line.setWidth(width);
+            line.setSize(width, 1);
             line.setY(y);
         }
         y += ROW_HEIGHT;

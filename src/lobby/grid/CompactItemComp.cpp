@@ -33,8 +33,8 @@ CompactItemComp::CompactItemComp(std::string type, model::CompactViewItemVO item
     : _type(std::move(type)), _item(std::move(item)) {
     _background = &addChild(
         getFLRectSprite(1, 1, compIndex % 2 == 1 ? ThemeProps::LIGHT_GRAY_COLOR : ThemeProps::WHITE_COLOR));
-    _faintLayer = &_background->addChild(getFLRectSprite(1, 1, ThemeProps::BLACK_COLOR));
-    _faintLayer->setAlpha(0.08);
+    _faintLayer = &_background->addChild(getFLRectSprite(1, 1, ThemeProps::JOIN_BUTTON_COLOR));
+    _faintLayer->setAlpha(0.18);
     listen(*_faintLayer, TouchEvent::TAP, [this] { closeSelector(); });
 
     TextPropVO title = ui::textStyle("CompactView.titleTxt", core::toUpper(_item.itemDisplayName));

@@ -28,9 +28,11 @@ void LobbyItemRenderer::Column::show(std::string figureText, std::string remarkT
 }
 
 LobbyItemRenderer::LobbyItemRenderer(double countX, double countWidth) : RecordRow(HEIGHT) {
-    _name = addColumn(NAME_X, AMOUNT_X - NAME_X - COLUMN_GAP);
+    _name = addColumn(NAME_X, AMOUNT_X - NAME_X - 2 * COLUMN_GAP);
     _amount = addColumn(AMOUNT_X, countX - AMOUNT_X - COLUMN_GAP, ICON_WIDTH + 4);
     _count = addColumn(countX, countWidth);
+    for (Label* figure : {_amount.figure, _count.figure})
+        figure->setFontSize(22);
     _icon = &add<CurrencyIcon>();
     _icon->setScale(0.85);
     _icon->setPosition(AMOUNT_X + ICON_WIDTH / 2 - 2, 28);

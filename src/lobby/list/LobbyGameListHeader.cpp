@@ -43,6 +43,9 @@ void LobbyGameListHeader::createView() {
     _divider->setPosition(Global::PADDING, HEIGHT);
     reposition();
     updateView();
+    // The first answer usually comes while the assets are still loading.
+    if (model::QVAppModel::getInstance().playersCount > 0)
+        updatePlayersCount();
 }
 
 LobbyGameListHeader::Group LobbyGameListHeader::addGroup(const std::string& caption, double width) {

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "model/events/GameUIEvent.h"
+#include "platform/display/DropShadow.h"
 
 namespace rummy::lobby {
 
@@ -29,6 +30,11 @@ MenuButtonItem::MenuButtonItem(const core::Xml& item)
     _button->setX(ICON_X);
     listen(*_button, platform::TouchEvent::TAP, [this] { onTap(); });
 
+    auto glow = getRoundedRect(TOUCH_WIDTH + 32, ENTRY_HEIGHT, ThemeProps::WHITE_COLOR);
+    glow->setX(-16);
+    glow->setAlpha(0.15);
+    _button->setSkin(platform::ButtonState::Down, std::move(glow));
+
     Image& icon = _button->addChild(getNewAppUIImage(item.attribute("icon")));
     icon.setY((ENTRY_HEIGHT - icon.height()) / 2);
     _label = &addChild(getLabel(ui::textStyle("MenuButtons.Button", item.attribute("name"))));
@@ -48,6 +54,7 @@ void MenuButtonItem::onTap() {
 }
 
 SlideMenu::SlideMenu(const std::vector<core::Xml>& items) {
+    _shadow = &add<platform::DropShadow>();
     _background = &addChild(getFLRectSprite(WIDTH, 1,
                                             ThemeProps::isKesto()
                                                 ? ThemeProps::MENU_BG_COL
@@ -77,6 +84,7 @@ void SlideMenu::checkMenuStatus(std::size_t gamesCount) {
 }
 
 void SlideMenu::layOut(double height) {
+    _shadow->setPanel({0, 0, WIDTH, height});
     _background->setHeight(height);
     _logo->setPosition((WIDTH - _logo->width()) / 2, height - LOGO_MARGIN - _logo->height());
     // Over a table the panel is so low that the logo's lettering would lie behind the entries'.

@@ -2,6 +2,10 @@
 
 #include "ui/QVSprite.h"
 
+namespace rummy::platform {
+class DropShadow;
+}
+
 namespace rummy::lobby {
 
 /// One entry of a menu. A tap raises `GameUIEvent::MENU_BUTTON_CLICKED` with its id.
@@ -34,6 +38,7 @@ public:
     void layOut(double height);
 
 private:
+    platform::DropShadow* _shadow = nullptr;
     Sprite* _background = nullptr;
     Image* _logo = nullptr;
     std::vector<MenuButtonItem*> _entries;

@@ -15,7 +15,7 @@ using model::AppUIEvent;
 
 namespace {
 
-constexpr platform::Size SIZE{620, 590};
+constexpr platform::Size SIZE{600, 590};
 constexpr double LIST_HEIGHT = 440;
 
 std::string stakeLine(const core::Json& row) {
@@ -40,8 +40,8 @@ public:
 
     FavTablesItemRenderer()
         : RecordRow(HEIGHT), _icon(add<CurrencyIcon>()),
-          _stake(addText(*this, ui::textStyle("FavTables.TableType"), {52, 12, 340, 34})),
-          _details(addText(*this, ui::textStyle("FavTables.DetailsText"), {20, 48, 390, 26})) {
+          _stake(addText(*this, ui::textStyle("FavTables.TableType"), {56, 12, 340, 34})),
+          _details(addText(*this, ui::textStyle("FavTables.DetailsText"), {20, 48, 372, 26})) {
         _icon.setPosition(32, 29);
 
         Button& join = _rightEnd.addChild(makeJoinButton(ui::textStyle("FavTables.JoinButton")));
