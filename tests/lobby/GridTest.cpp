@@ -90,7 +90,7 @@ TEST_F(GridTest, ThePlayChipBuildOffersNoCashAnywhere) {
     press("menu");
     EXPECT_FALSE(phone.shows("Cashier"));
     press("Favorites");
-    EXPECT_EQ(list().rowCount(), 0U);
+    EXPECT_TRUE(phone.shows("Currently you do not have any Favorite Tables"));
     press("Close");
     pickEntry("My Account");
     EXPECT_FALSE(phone.shows("Real Cash"));

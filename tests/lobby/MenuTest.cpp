@@ -1,5 +1,4 @@
 #include "LobbyTest.h"
-#include "lobby/menu/SlideMenuContainer.h"
 #include "platform/controls/WebView.h"
 
 namespace rummy::test {
@@ -116,14 +115,27 @@ TEST_F(MenuTest, TheMenuClosesByItsButtonItsVeilAndEveryEnabledEntry) {
     EXPECT_TRUE(showsLogin());
 }
 
-TEST_F(MenuTest, TheBetSwitchNamesWhatItWillDoNext) {
-    startInLobby();
-    for (const auto& [label, isVisible] :
-         {std::pair{"Hide Bet", false}, {"Show Bet", true}, {"Hide Bet", false}}) {
-        view<lobby::SlideMenuContainer>().show(lobby::SlideMenuContainer::Menu::Game, 1);
-        press(label);
-        core::Global::IS_VISIBLE_BET_DETAILS = isVisible;
-    }
+TEST_F(MenuTest, ATableHasItsOwnMenuAndTheLobbyCatchesUpOnTheWayBack) {
+    startInLobby({.screen = {1080, 2340}});
+    press("listmenu");
+    giveTable(lobbyRow("101", 2), "7");
+    router().dispatch(model::AppUIEvent::HIDE_WAITING_SCREEN);
+    clock.advance(1s);
+    sendDelta(keyOf("strikes", 6), {{"player_count", 14}});
+
+    pickEntry("Hide Bet");
+    EXPECT_FALSE(core::Global::IS_VISIBLE_BET_DETAILS);
+    pickEntry("Show Bet");
+    EXPECT_TRUE(core::Global::IS_VISIBLE_BET_DETAILS);
+    pickEntry("My Account");
+    press("Close");
+
+    press("menu");
+    EXPECT_TRUE(phone.shows("Hide Bet"));
+    press("Back to Lobby");
+    EXPECT_TRUE(phone.shows("14 playing"));
+    pickEntry("Back to Game");
+    EXPECT_TRUE(core::GameProps::isLandscape());
 }
 
 TEST_F(MenuTest, AnEndedSessionLeavesNoWindowForTheNextPlayer) {

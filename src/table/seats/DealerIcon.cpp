@@ -17,8 +17,9 @@ void DealerIcon::createView() {
 }
 
 void DealerIcon::showDealerIcon(int seatNo) {
-    setVisible(seatNo >= 0 && seatNo < model::CLIENT_SEAT_COUNT);
-    if (isVisible())
+    const bool isSeat = seatNo >= 0 && seatNo < model::CLIENT_SEAT_COUNT;
+    setVisible(isSeat);
+    if (isSeat)
         setPosition(TableCanvas::atSeat(seatNo, POSITIONS[static_cast<std::size_t>(seatNo)]));
 }
 
