@@ -40,7 +40,6 @@ std::string deltaOf(std::int64_t rowCount, int players) {
 /// From the socket to the list's rows, with `isPainted` on to the window's pixels. Every row in sight
 /// changes.
 void LobbyDelta(benchmark::State& state, bool isPainted) {
-    static const auto toolkit = test::startToolkit();
     const std::int64_t rowCount = state.range(0);
     Client client;
     client.startInLobby();

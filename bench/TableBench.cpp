@@ -1,0 +1,188 @@
+// The whole client at a table of the local server, which runs in the same process and is counted in the
+// memory figures.
+
+#include "support/PlayTest.h"
+#include "table/cards/Piles.h"
+#include "table/cards/PlayerCardComp.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace rummy {
+namespace {
+
+using Samples = std::vector<double>;
+
+struct Player : test::PlayTest {
+    void TestBody() override {}
+
+    /// The time of one frame at the rate that the client has chosen.
+    platform::Seconds frame() const { return platform::Seconds{1.0 / clock.frameRate()}; }
+
+    /// The harness notes everything, which is no part of the client's memory.
+    void forgetRecords() {
+        logLines = {};
+        sounds.played = {};
+        network.clearRequests();
+        local.clearJournal();
+    }
+};
+
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+template <class Work>
+double costOf(Work work) {
+    const double begin = cpuMilliseconds();
+    work();
+    return cpuMilliseconds() - begin;
+}
+
+double residentMegabytes() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void report(benchmark::State& state, const std::string& name, Samples samples) {
+    std::ranges::sort(samples);
+    state.counters[name + "_median_ms"] = samples.at(samples.size() / 2);
+    state.counters[name + "_p99_ms"] = samples.at(samples.size() * 99 / 100);
+}
+
+/// Must come first, while the process has yet to load anything of the game.
+void MemoryAtATable(benchmark::State& state) {
+    double empty = 0;
+    {
+        platform::ManualClock clock;
+        test::Phone phone(clock);
+        phone.letWindowDraw();
+        empty = residentMegabytes();
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        Player player;
+        player.startGame();
+        player.waitForTurn();
+        player.phone.letWindowDraw();
+        state.counters["empty_MB"] = empty;
+        state.counters["above_MB"] = residentMegabytes() - empty;
+    }
+}
+BENCHMARK(MemoryAtATable)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void FramesWhileDealing(benchmark::State& state) {
+    Player player;
+    player.enterLobby();
+    Samples frames;
+    for ([[maybe_unused]] auto _ : state) {
+        player.joinTable();
+        player.waitForState("cut");
+        const auto isDealt = [&] {
+            const auto cards = player.phone.all<table::PlayerCardComp>();
+            return !cards.empty() && std::ranges::none_of(cards, &platform::DisplayObject::isAnimating);
+        };
+        while (!isDealt()) {
+            const double cost = costOf([&] {
+                player.clock.advance(player.frame());
+                player.phone.letWindowDraw();
+            });
+            if (player.local.state() == "play")
+                frames.push_back(cost);
+        }
+        player.leaveTable();
+        player.clock.advance(5s);
+    }
+    report(state, "frame", frames);
+}
+BENCHMARK(FramesWhileDealing)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void FramesWhileDragging(benchmark::State& state) {
+    Player player;
+    player.startGame();
+    const platform::Point start = player.phone.centerOf(*player.phone.all<table::PlayerCardComp>().back());
+    player.phone.press(start);
+    Samples frames;
+    for ([[maybe_unused]] auto _ : state) {
+        // To and fro over the hand and up to the piles; the screen is upright, so its y runs along the table.
+        const double time = static_cast<double>(frames.size()) * player.frame().count();
+        frames.push_back(costOf([&] {
+            player.phone.moveTo(
+                start + platform::Point{90 * (1 - std::cos(3 * time)), -280 * (1 - std::cos(2 * time))});
+            player.clock.advance(player.frame());
+            player.phone.letWindowDraw();
+        }));
+    }
+    report(state, "frame", frames);
+}
+BENCHMARK(FramesWhileDragging)->Iterations(1'000)->Unit(benchmark::kMillisecond);
+
+/// A pick: from the lifted finger to the socket, and from the server's answer to the card being in the hand.
+void TouchToWireAndBack(benchmark::State& state) {
+    Player player;
+    player.local.house.computerStyle = devserver::ComputerStyle::Passive;
+    player.startGame();
+    Samples out;
+    Samples back;
+    for ([[maybe_unused]] auto _ : state) {
+        player.waitForTurn();
+        test::FakeConnection& socket = *player.network.connections().back();
+        std::optional<double> written;
+        const auto server =
+            std::exchange(socket.onReceived, [&] { written = written.value_or(cpuMilliseconds()); });
+        player.phone.press(player.phone.centerOf(*player.phone.all<table::ClosedDeck>().at(0)));
+        const double lifted = cpuMilliseconds();
+        player.phone.release();
+        out.push_back(written.value() - lifted);
+
+        socket.onReceived = server;
+        server();
+        back.push_back(costOf([&] { player.clock.advance(); }));
+        if (player.phone.all<table::PlayerCardComp>().size() != 14)
+            return state.SkipWithError("the picked card is not in the hand");
+        player.clock.advance(1s);
+        player.discard(player.local.hand().front().front());
+    }
+    report(state, "out", out);
+    report(state, "back", back);
+}
+BENCHMARK(TouchToWireAndBack)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// Fifty tables of four deals each.
+void TablesOpenedAndClosed(benchmark::State& state) {
+    Player player;
+    player.enterLobby();
+    const auto visitTable = [&player] {
+        player.joinTable("strikes");
+        player.press("Ok");
+        for (int deal = 0; deal < 4; ++deal) {
+            player.playGame();
+            player.phone.letWindowDraw();
+        }
+        player.waitForDeal();
+        player.leaveTable();
+        player.clock.advance(10min);
+        player.phone.letWindowDraw();
+        player.forgetRecords();
+        player.local.demo.wallet[devserver::CHIPS] += 100'000;
+    };
+    // The first visit builds what is kept for the rest of the run.
+    visitTable();
+    const auto objects = static_cast<double>(platform::Object::liveCount());
+    const auto timers = static_cast<double>(player.clock.pendingCount());
+    const double memory = residentMegabytes();
+    for ([[maybe_unused]] auto _ : state)
+        visitTable();
+    state.counters["more_objects"] = static_cast<double>(platform::Object::liveCount()) - objects;
+    state.counters["more_timers"] = static_cast<double>(player.clock.pendingCount()) - timers;
+    state.counters["more_MB"] = residentMegabytes() - memory;
+}
+BENCHMARK(TablesOpenedAndClosed)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace rummy
