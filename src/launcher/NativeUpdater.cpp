@@ -137,7 +137,7 @@ void NativeUpdater::failInstallation(std::string_view reason) {
 // Applying a list.
 
 void NativeUpdater::downloadUpdateListDescriptor() {
-    if (_root.isIos() || _root.appType == "chip") {
+    if (!_root.takesUpdates()) {
         log("IOS Ending upgrading -------------------------");
         return dispatch(LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE);
     }
@@ -215,6 +215,7 @@ bool NativeUpdater::acceptModule(std::string_view bytes) {
     log(module ? "The downloaded module was built for another launcher"
                : "The downloaded module is not signed");
     removeStored(PENDING_LIST);
+    _hasRefusedModule = true;
     dispatch(module ? LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE : LoadEvent::NETWORK_ERROR_INITIAL_STAGE);
     return false;
 }

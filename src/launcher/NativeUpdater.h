@@ -24,6 +24,8 @@ public:
     void resumeAssetUpdate() { checkForUpdates(); }
     /// Makes the next start seed again.
     void forgetInstallation();
+    /// False in an edition that takes no updates, and once this run has had to refuse the server's module.
+    bool expectsToApplyPendingList() const { return _root.takesUpdates() && !_hasRefusedModule; }
 
 private:
     using OnList = std::function<void(std::optional<UpdateList>)>;
@@ -62,6 +64,7 @@ private:
     std::optional<UpdateList> _updateXML;
     std::deque<GameFile> _filesToDownload;
     int _currentIndex = 0;
+    bool _hasRefusedModule = false;
 };
 
 } // namespace rummy::launcher

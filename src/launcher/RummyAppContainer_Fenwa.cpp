@@ -75,17 +75,12 @@ void RummyAppContainer_Fenwa::checkForUpdate() {
     listen(*_updater, LoadEvent::APPLICATION_ASSET_UPGRADE_START,
            [this] { showUpdaterMovie(State::Downloading); });
     listen(*_updater, LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE, [this] { onAppAssetUpdateComplete(); });
-    listen(*_updater, LoadEvent::APPLICATION_UPDATE_AVAILABLE, [this](core::AppUpdate update) {
-        showUpdaterMovie(update == core::AppUpdate::Mandatory ? State::MandatoryUpdate
-                                                              : State::OptionalUpdate);
-    });
+    listen(*_updater, LoadEvent::APPLICATION_UPDATE_AVAILABLE,
+           [this](core::AppUpdate update) { onAppUpdateAvailable(update); });
     listen(*_updater, LoadEvent::INSTALLATION_FAIL, [this] { installationFail(); });
     listen(*_updater, LoadEvent::NETWORK_ERROR_INITIAL_STAGE,
            [this] { showUpdaterMovie(State::NetworkError); });
-    listen(*_updater, LoadEvent::RESTART_APPLICATION, [this] {
-        if (_module)
-            stage()->dispatch(ShellEvent::SHOW_EXIT_APP_ALERT);
-    });
+    listen(*_updater, LoadEvent::RESTART_APPLICATION, [this] { restartApplication(); });
     _updater->updateApplication();
 }
 
@@ -94,6 +89,17 @@ void RummyAppContainer_Fenwa::onAppAssetUpdateComplete() {
         removeUpdaterMovie();
     else
         loadGameModule();
+}
+
+void RummyAppContainer_Fenwa::onAppUpdateAvailable(core::AppUpdate update) {
+    showUpdaterMovie(update == core::AppUpdate::Mandatory ? State::MandatoryUpdate : State::OptionalUpdate);
+}
+
+void RummyAppContainer_Fenwa::restartApplication() {
+    // The alert's only button ends the app. Unless a restart helps, it would come in every run and bar all
+    // play.
+    if (_module && _updater->expectsToApplyPendingList())
+        stage()->dispatch(ShellEvent::SHOW_EXIT_APP_ALERT);
 }
 
 void RummyAppContainer_Fenwa::installationFail() {

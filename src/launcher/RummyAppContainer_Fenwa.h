@@ -28,6 +28,8 @@ private:
     void storeAndFindSkinName();
     void checkForUpdate();
     void onAppAssetUpdateComplete();
+    void onAppUpdateAvailable(core::AppUpdate update);
+    void restartApplication();
     void installationFail();
 
     void loadGameModule();

@@ -24,6 +24,7 @@ struct ShellState {
     std::string apkPath;
 
     bool isIos() const { return deviceOS == "ios"; }
+    bool takesUpdates() const { return !isIos() && appType != "chip"; }
 };
 
 } // namespace rummy::launcher

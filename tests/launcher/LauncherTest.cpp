@@ -62,6 +62,8 @@ struct Launcher : test::PlatformTest {
             runningCode = code;
             return startModule;
         });
+        announcements = 0;
+        owner.listen(phone.stage(), ShellEvent::SHOW_EXIT_APP_ALERT, [this] { ++announcements; });
     }
 
     void start() {
@@ -91,6 +93,8 @@ struct Launcher : test::PlatformTest {
     platform::Storage smallPackage{package, stored};
     ShellState build{"2.4.5", "fenwa", "cash", "android", publicKeyOf(key)};
     std::string runningCode;
+    /// How often this run has asked the player to relaunch.
+    int announcements = 0;
 };
 
 TEST(Versions, AreComparedPartByPart) {
@@ -115,8 +119,6 @@ TEST_F(Launcher, SeedsAtTheFirstStartAndAppliesAnAnnouncedListAtTheNext) {
     EXPECT_EQ(network.requestsTo("https://log/logs/log.php").front().form()["logtext"],
               "[ fenwa_Mobile 2.4.5] - Update started");
 
-    int announcements = 0;
-    owner.listen(phone.stage(), ShellEvent::SHOW_EXIT_APP_ALERT, [&] { ++announcements; });
     checkServer(list({MODULE, TABLES, {"", "unknown.png", "9"}}));
     EXPECT_EQ(announcements, 0);
     checkServer(list({NEW_MODULE, NEW_TABLES}));
@@ -166,6 +168,7 @@ TEST_F(Launcher, ThePlayChipBuildAndIosTakeNoUpdates) {
     start();
     checkServer(list({NEW_MODULE}, R"(<Version id="3" isMandatory="true"/>)"));
     EXPECT_THAT(phone.texts(), IsEmpty());
+    EXPECT_EQ(announcements, 0) << "a relaunch would change nothing";
     start();
     EXPECT_EQ(runningCode, "first code");
 
@@ -205,6 +208,8 @@ TEST_F(Launcher, AModuleForAnotherLauncherIsNeitherInstalledNorKept) {
     network.route("RummyApp.so", Reply{signModule("later code", "shell 2", key)});
     startWithPending({NEW_MODULE});
     EXPECT_EQ(runningCode, "first code");
+    checkServer(list({NEW_MODULE}));
+    EXPECT_EQ(announcements, 0) << "the next start would refuse it again";
 
     put(stored / "userdata.xml", "login");
     put(package / MODULE_FILE, signModule("rebuilt code", "shell 2", key));
@@ -225,6 +230,13 @@ TEST_F(Launcher, NothingIsWrittenOutsideTheStorageOrFetchedInTheClear) {
     put(stored / "skinName.xml", "<data><SkinName>../package/kesto</SkinName></data>");
     start();
     EXPECT_EQ(starts.at(0).skin, "fenwa");
+}
+
+TEST_F(Launcher, ADownloadLinkThatIsNoWebAddressIsNotOpened) {
+    start();
+    checkServer("<data><apkPath>file:///bin/sh</apkPath></data>");
+    phone.stage().dispatch(ShellEvent::NAVIGATE_TO_PREMIUM_APK_PATH);
+    EXPECT_THAT(device.openedPages, IsEmpty());
 }
 
 TEST_F(Launcher, TheSkinFileChoosesTheSkinAndItsFilesAreSeeded) {
