@@ -63,9 +63,12 @@ void storeRegistration(const Json& reply) {
 }
 
 void storePasswordRecovery(const Json& reply) {
-    session().responseErrorVO = {.errorCode = "Error",
-                                 .error = !flagAt(reply, "isValid"),
-                                 .errorMessage = textAt(reply, "errorMessage")};
+    // A refusal without a text of its own carries the server's whole error record, which is nothing to show.
+    const Json& message = member(reply, "errorMessage");
+    session().responseErrorVO = {
+        .errorCode = "Error",
+        .error = !flagAt(reply, "isValid"),
+        .errorMessage = message.is_object() ? "The request was refused. Please try again." : toText(message)};
 }
 
 void storeGuest(const Json& reply) {

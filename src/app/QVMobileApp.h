@@ -61,7 +61,7 @@ private:
     // Requests, and the relay of what comes back: QVMobileAppRelay.cpp.
     void listenForAccountRequests(platform::EventDispatcher& router);
     void listenForTableRequests(platform::EventDispatcher& router);
-    void toggleFavorite(const std::string& key);
+    void onFavoritesAddClicked(const std::string& key);
     void openPlayerTable(const model::RunningTable& table);
     void listenToHandler();
     void onServerMessages(const core::Json& reply);
@@ -78,6 +78,7 @@ private:
     void announceLoginBonus(const core::Json& grants);
     void initiateWalletUpdate();
     void initiateSessionInt();
+    void handleLogOut();
     void endSession();
 
     platform::Owned<services::QVCommunicationService> _communicator;

@@ -106,7 +106,8 @@ void QVMobileApp::listenForTableRequests(platform::EventDispatcher& router) {
     listen(router, AppUIEvent::GET_PLAYERTABLES_REQUEST, [this] { _communicator->getPlayerTables(); });
     listen(router, AppUIEvent::OPEN_PLAYER_TABLE,
            [this](const RunningTable& table) { openPlayerTable(table); });
-    listen(router, AppUIEvent::SEND_ADD_FAVORITES, [this](const std::string& key) { toggleFavorite(key); });
+    listen(router, AppUIEvent::SEND_ADD_FAVORITES,
+           [this](const std::string& key) { onFavoritesAddClicked(key); });
     listen(router, AppUIEvent::FAV_DELETE_CLICKED,
            [this](const std::string& key) { _communicator->addRemoveFavorites(key, false); });
     listen(router, AppUIEvent::TOURNAMENT_REGISTER_CLICKED, [this](const TourneyRegistration& request) {
@@ -116,7 +117,7 @@ void QVMobileApp::listenForTableRequests(platform::EventDispatcher& router) {
            [this](const TourneyRound& round) { _communicator->getPlayerState(round); });
 }
 
-void QVMobileApp::toggleFavorite(const std::string& key) {
+void QVMobileApp::onFavoritesAddClicked(const std::string& key) {
     if (key.empty())
         return;
     const bool isFavorite =
@@ -171,8 +172,7 @@ void QVMobileApp::onServerMessages(const Json& reply) {
         handleLoginDone();
         _communicator->updateSession();
     } else if (name == "logout") {
-        endSession();
-        showLoginScreen();
+        handleLogOut();
     } else if (name == "guestregister") {
         onGuestRegistered();
     } else if (name == "refillChips") {

@@ -156,6 +156,11 @@ void QVMobileApp::initiateSessionInt() {
     _communicator->checkSession();
 }
 
+void QVMobileApp::handleLogOut() {
+    endSession();
+    showLoginScreen();
+}
+
 void QVMobileApp::endSession() {
     _hasSessionEnded = true;
     QVAppModel::getInstance().isValidSession = false;

@@ -80,11 +80,20 @@ void updatePlayerCount(Json& row) {
     row["player_count"] = textAt(row, REGISTERED_COUNT) + "/" + textAt(row, "maximum_number_of_players");
 }
 
-void setState(Json& row, const std::string& state) {
+void updateSortCol(Json& row) {
+    const std::string state = textAt(row, "actState");
     const bool isOver = state == "winners" || state == "aborted";
+    row["sortCol"] = numberAt(row, "startUtcTimer", 0) + (isOver ? SORT_BEHIND : 0);
+}
+
+bool getIsTourneyFull(const Json& row) {
+    return intAt(row, REGISTERED_COUNT) == intAt(row, "maximum_number_of_players");
+}
+
+void setState(Json& row, const std::string& state) {
     row["actState"] = state;
     row["display_state"] = getState(state);
-    row["sortCol"] = numberAt(row, "startUtcTimer", 0) + (isOver ? SORT_BEHIND : 0);
+    updateSortCol(row);
     applyFullRule(row);
 }
 
@@ -113,6 +122,7 @@ void copyStartTime(Json& row, const Json& round) {
         row["startUtcTimer"] = *start;
         row["start_date_string"] = schedule;
         row["start_date"] = schedule;
+        updateSortCol(row);
     }
 }
 
@@ -186,8 +196,7 @@ void setRegistered(Json& row, bool isRegistered) {
 void applyFullRule(Json& row) {
     const std::string state = textAt(row, "actState");
     const bool takesPlayers = state == "registration" || state == "wait_for_players";
-    const bool hasNoPlace = intAt(row, REGISTERED_COUNT) == intAt(row, "maximum_number_of_players");
-    row["state"] = takesPlayers && hasNoPlace ? "full" : state;
+    row["state"] = takesPlayers && getIsTourneyFull(row) ? "full" : state;
 }
 
 std::string getState(std::string_view state) {

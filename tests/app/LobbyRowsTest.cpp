@@ -112,7 +112,7 @@ TEST_F(LobbyRowsTest, OnlyTheSeedFillsTheQuickJoinGrid) {
 
 TEST_F(LobbyRowsTest, TheFullViewTakesFavouritesOnlyOnceTheLobbyIsComplete) {
     Global::isCompactMode = false;
-    const Json favorites{{"favorites", {"table_config_key:2", "x:1:y", "x:99", "no key"}}};
+    const Json favorites{{"favorites", {"table_config_key:2", "x:1:y", "x:99", "no key", "again:1"}}};
     sendTables(2, {{"1"}});
     sendTables(3, {{"2"}});
     sendTables(15, {});

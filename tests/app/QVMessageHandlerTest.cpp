@@ -56,6 +56,11 @@ TEST_F(QVMessageHandlerTest, EveryRefusedRegistrationHasATextForThePlayer) {
     }
 }
 
+TEST_F(QVMessageHandlerTest, ARefusedPasswordRequestNeverShowsTheServersErrorRecord) {
+    reply("forgotpassword", json(R"({"isValid":false,"errorMessage":{"code":-32000,"message":""}})"));
+    EXPECT_EQ(session.responseErrorVO.errorMessage, "The request was refused. Please try again.");
+}
+
 TEST_F(QVMessageHandlerTest, DataOfAnyShapeIsSurvived) {
     appModel.tourneyTabsList = {{}, {}, {""}};
     const auto everywhere = [](const Json& value) {

@@ -132,6 +132,30 @@ TEST_F(SessionTest, ACheckThatIsAnsweredAfterTheLogoutDoesNotReviveTheSession) {
     EXPECT_FALSE(appModel.isValidSession);
 }
 
+TEST_F(SessionTest, SlowAnswersAboutAnEarlierLoginLeaveTheNextOneAlone) {
+    network.routeCall(SESSION_CHECK, {.body = R"({"result":{"account_id":0}})", .delay = 5s});
+    network.routeCall(WALLET, {.body = R"({"result":{"wallet_balance":{"Cash_INR":9000}}})", .delay = 4s});
+    start();
+    logIn();
+    logOut();
+
+    network.answerCall(SESSION_CHECK, {{"account_id", 202}});
+    network.answerCall(WALLET, {{"wallet_balance", {{"Cash_INR", 10}}}});
+    answerLogin(acceptedLogin({{"account_id", 202}, {"session_id", "next"}, {"username", "ravi"}}));
+    logIn("ravi");
+    clock.advance(10s);
+    EXPECT_TRUE(appModel.isValidSession);
+    EXPECT_EQ(core::numberAt(session.walletVO.value().info, "Cash_INR"), 10);
+}
+
+TEST_F(SessionTest, ALoginReplyWithoutAUsernameKeepsTheTypedOne) {
+    answerLogin(acceptedLogin({{"username", nullptr}}));
+    start();
+    logIn("typed");
+    EXPECT_EQ(QVAppModel::alias(), "typed");
+    EXPECT_THAT(platform::readFile(userData()).bytes, HasSubstr("<UserName>typed</UserName>"));
+}
+
 TEST_F(SessionTest, TheLocalServersAreNotPolled) {
     start();
     core::GameProps::CONNECT_LIVE = false;
@@ -179,6 +203,10 @@ TEST_F(SessionTest, ALoginMayAskForTheLocationAndAnnounceABonus) {
     EXPECT_EQ(network.requestsTo("/maps/").size(), 1U);
     EXPECT_FALSE(phone.shows("Ok"));
     EXPECT_FALSE(device.hasExited);
+
+    answerLogin(acceptedLogin(json(R"({"bonus":[{"amount":{"Bonus_INR":25.5}}]})")));
+    logIn();
+    EXPECT_TRUE(phone.showsTextWith("with Bonus 25.50. Login Everyday & get Rs 25.5 ("));
 }
 
 TEST_F(SessionTest, AGuestLogsInWithTheGrantedAliasAndOnlyThen) {

@@ -90,11 +90,13 @@ TEST_F(TourneyRowsTest, TheStateFollowsTheServerAndTheFreePlaces) {
     EXPECT_EQ(state(), "full|wait_for_players|Waiting|6/6");
     changeRound(R"({"state":{"stage":2,"remaining_time":40}})");
     EXPECT_EQ(row({"state", "remaining_time", "sortCol"}), "full|40|5000");
+    changeRound(R"({"start_time":4000})");
+    EXPECT_EQ(row({"startUtcTimer", "sortCol"}), "4000|4000") << "a round that is moved takes its new place";
 
     sendAboutRound("tournament_state", {{"state", "winners"}, {"remaining_time", 9}});
     EXPECT_EQ(state(), "winners|winners|Completed|6/6");
     EXPECT_EQ(row({"sortCol", "stateObj"}),
-              R"(31104005000|{"state":"winners","round_id":3,"remaining_time":9})");
+              R"(31104004000|{"state":"winners","round_id":3,"remaining_time":9})");
 }
 
 TEST_F(TourneyRowsTest, DeltasWaitForTheFullListAndAddOrEndRounds) {
@@ -114,8 +116,9 @@ TEST_F(TourneyRowsTest, DeltasWaitForTheFullListAndAddOrEndRounds) {
     EXPECT_FALSE(appModel.getTourneyObject(12, 3));
     EXPECT_THAT(appModel.trnyDeltaHashmap, IsEmpty());
 
+    send("tournaments_delta", {{"tournaments_delta", Json::object()}});
     clock.advance(3s);
-    EXPECT_EQ(Global::serverTimer, 2003) << "one clock, however often it was restarted";
+    EXPECT_EQ(Global::serverTimer, 2003) << "one clock, which a delta without a time leaves running";
 }
 
 TEST_F(TourneyRowsTest, ARegistrationOutlivesAFullListButNotTheAccount) {

@@ -22,6 +22,16 @@ bool isValidSession(const Json& details) {
     return core::numberAt(details, "account_id") != 0 || core::hasValue(details, "username");
 }
 
+/// A slow answer about an earlier login must neither end the present session nor show another account's
+/// money.
+template <class Handler>
+auto whileSameSession(Handler handler) {
+    return [handler, sessionId = loginSessionId()](const Json& answer) {
+        if (sessionId == loginSessionId())
+            handler(answer);
+    };
+}
+
 Json refusal(const Json& message) {
     return {{"isValid", false}, {"errorMessage", message}};
 }
@@ -47,7 +57,7 @@ LogoutAPIRequestor::LogoutAPIRequestor()
 
 void LogoutAPIRequestor::logout() {
     const auto onResult = [this](const Json&) { reply("logout", {{"isLogout", true}}); };
-    call("authentication.logout", {apiKeyId(), loginSessionId()}, {onResult});
+    call("authentication.logout", {apiKeyId(), loginSessionId()}, {whileSameSession(onResult)});
 }
 
 SessionAPIRequestor::SessionAPIRequestor()
@@ -66,7 +76,8 @@ void SessionAPIRequestor::checkUserSession() {
     };
     if (!isInitialised())
         initialise();
-    call("authentication.get_session_details", {apiKeyId(), loginSessionId()}, {onResult, onFault, onError});
+    call("authentication.get_session_details", {apiKeyId(), loginSessionId()},
+         {whileSameSession(onResult), whileSameSession(onFault), onError});
 }
 
 WalletAPIRequestor::WalletAPIRequestor()
@@ -78,7 +89,7 @@ void WalletAPIRequestor::checkUserWallet() {
             reply("wallet", balance);
     };
     const double accountId = model::QVMessageModel::getInstance().rummyMessageVO.loginVO.accountId;
-    call("wallet.get_balance", {apiKeyId(), loginSessionId(), accountId}, {onResult});
+    call("wallet.get_balance", {apiKeyId(), loginSessionId(), accountId}, {whileSameSession(onResult)});
 }
 
 ProfileAPIRequestor::ProfileAPIRequestor()
@@ -89,7 +100,7 @@ void ProfileAPIRequestor::checkUserProfile() {
         if (const Json* status = core::findMember(result, "status"))
             reply("profile", {{"status", *status}});
     };
-    call("profile.check_profile_completeness", {apiKeyId(), loginSessionId()}, {onResult});
+    call("profile.check_profile_completeness", {apiKeyId(), loginSessionId()}, {whileSameSession(onResult)});
 }
 
 ReportProbAPIRequestor::ReportProbAPIRequestor()
