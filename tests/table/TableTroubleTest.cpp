@@ -1,0 +1,189 @@
+#include "table/ScriptedTable.h"
+#include "table/StackedGameTest.h"
+#include "table/cards/Piles.h"
+
+namespace rummy::test {
+namespace {
+
+using core::Json;
+using Trouble = StackedGameTest;
+using Channel = LocalServer::Channel;
+
+constexpr auto RECONNECTING = "Reconnecting to game server. Please wait..";
+
+TEST_F(Trouble, AConnectionCutInMidTurnComesBackWithTheSameHand) {
+    startKnownGame();
+    press("Sort");
+    pick("closed");
+    const std::string hand = handOnScreen();
+
+    local.isRefusing = true;
+    local.drop(Channel::Table);
+    waitUntil([this] { return phone.shows(RECONNECTING); }, 30s);
+    phone.screenshot("trouble-reconnecting");
+    local.isRefusing = false;
+    waitUntil([this] { return !phone.shows(RECONNECTING); }, 30s);
+    clock.advance(1s);
+    phone.screenshot("trouble-back");
+    EXPECT_EQ(handOnScreen(), hand);
+    discard("d4");
+    EXPECT_EQ(onWire("discard"), R"({"card":"d4"})");
+    waitForTurn();
+    expectServersHand();
+}
+
+TEST_F(Trouble, APickThatWasLostWithTheConnectionCanBeMadeAgain) {
+    startKnownGame();
+    local.stall(Channel::Table);
+    pick("open");
+    waitUntil([this] { return !local.sent("table_config").empty(); }, 40s);
+    clock.advance(2s);
+    pick("open");
+    EXPECT_EQ(cards(handOnScreen()).size(), 14u);
+    expectServersHand();
+}
+
+TEST_F(Trouble, ARefreshConnectsAnewAndADeclareSurvivesIt) {
+    startKnownGame();
+    pick("open");
+    arrange(rules::fromHandText("sk,dk,ck&d9,s9,h9&c6,c7,c8&h2,h3,h4,h5"));
+    show("sq");
+    press("refresh");
+    clock.advance(1s);
+    EXPECT_EQ(local.sent("table_config").size(), 1u);
+    EXPECT_EQ(handOnScreen(), WINNING_HAND);
+    declare();
+    EXPECT_EQ(local.player()->result->word, "winner");
+}
+
+TEST_F(Trouble, TheOfflineNoticeSpeaksOfTheGameOnlyWhileItIsInSight) {
+    startKnownGame();
+    const auto setOnline = [this](bool isOnline) {
+        network.isOnline = isOnline;
+        network.dispatch(platform::Network::NETWORK_CHANGE);
+        waitUntil([&] { return appModel.isConnected == isOnline; });
+        clock.advance(3s);
+    };
+    setOnline(false);
+    EXPECT_TRUE(phone.showsTextWith("autoplay mode"));
+    phone.screenshot("trouble-offline");
+    setOnline(true);
+    pickFromMenu("Back to Lobby");
+    setOnline(false);
+    EXPECT_TRUE(phone.showsTextWith("App will resume automatically"));
+}
+
+/// A table whose server says only what the test makes it say.
+class ScriptedTrouble : public ClientTest, public CardsOnScreen {
+public:
+    static constexpr auto HAND = "h2,h3,h4&c6,c7,c8&d9,s9,h9&sk,dk,ck,sq";
+
+    ScriptedTrouble() : CardsOnScreen(phone) {
+        startInLobby();
+        SocketIoPeer& peer = giveTable(lobbyRow("101", 2), "77");
+        // In the reverse of the order in which they make sense.
+        peer.send("turn", {{"player_id", ALIAS}});
+        sendHand(HAND);
+        peer.send("open_card", {{"open_card", "h5"}});
+        peer.send("joker", json(R"({"open_joker": "sa", "jokers": ["sa", "ha", "da", "ca"]})"));
+        peer.send("state", {{"state", "play"}, {"remaining_time", 45}});
+        peer.send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "asha", "state": "playing"}]})"));
+        EXPECT_EQ(handOnScreen(), "");
+        peer.send("table_config", ScriptedTable::configData("101", 2));
+        clock.advance(2s);
+    }
+
+    SocketIoPeer& peer() { return table("77"); }
+
+    void sendHand(std::string_view text) {
+        const auto groups = rules::fromHandText(text);
+        peer().send("hand", {{"hand", rules::flatten(groups)}, {"meld_groups", groups}});
+    }
+
+    void press(std::string_view name) {
+        phone.tap(name);
+        clock.advance(10ms);
+    }
+
+    void tapOpenPile() {
+        phone.tap(*phone.all<table::OpenDeck>().at(0));
+        clock.advance(10ms);
+    }
+};
+
+TEST_F(ScriptedTrouble, MessagesBeforeTheConfigurationAreReplayedAndALaterHandStillCounts) {
+    EXPECT_EQ(handOnScreen(), HAND);
+    EXPECT_EQ(openPile(), "h5");
+    phone.screenshot("trouble-replayed");
+
+    constexpr auto CORRECTED = "h2,h3,h4&c6,c7,c8&d9,s9,h9&sk,dk,ck,d2";
+    peer().send("state", {{"state", "play"}, {"remaining_time", 45}});
+    sendHand(CORRECTED);
+    EXPECT_EQ(handOnScreen(), CORRECTED);
+}
+
+TEST_F(ScriptedTrouble, EachErrorCodeHasItsReactionAndPickingGoesOn) {
+    const struct {
+        const char* code;
+        const char* shown;
+        const char* answer;
+    } cases[] = {
+        {"joker_picked", "You can not pick a Joker card", nullptr},
+        {"WrongTurn", "Please select a card to discard", nullptr},
+        {"caution", "you will forfeit your bet amount", "No"},
+        {"InsufficientBalance", "Want to refill chips now?", "No"},
+        {"CantSitNow", "The server's words", "Ok"},
+        {"wrongturn", "The server's words", "Ok"},
+        {"", "The server's words", "Ok"},
+        {"BuyinFailure", "Want to refill chips now?", "Yes"},
+    };
+    for (const auto& [code, shown, answer] : cases) {
+        SCOPED_TRACE(code);
+        peer().clearReceived();
+        tapOpenPile();
+        EXPECT_EQ(peer().receivedClasses(), std::vector<std::string>{"pick"});
+        peer().sendError(std::string("The server's words+") + code);
+        EXPECT_TRUE(phone.showsTextWith(shown));
+        if (answer)
+            press(answer);
+        else
+            EXPECT_FALSE(phone.shows("Game Information"));
+    }
+    clock.advance(1s);
+    phone.screenshot("trouble-account");
+    EXPECT_TRUE(phone.showsTextWith("Account"));
+}
+
+TEST_F(ScriptedTrouble, ARefusedDiscardOrShowLeavesTheTurnAsItWas) {
+    tapOpenPile();
+    peer().send("pick", {{"player_id", ALIAS}, {"pile", "open"}, {"card", "h5"}, {"open_card", "c2"}});
+    clock.advance(1s);
+    const std::string hand = handOnScreen();
+    const auto refuse = [this] {
+        clock.advance(10ms);
+        peer().sendError("Not now+Busy");
+        press("Ok");
+    };
+    phone.drag(grip("sq"), Phone::centerOf(*phone.all<table::OpenDeck>().at(0)));
+    refuse();
+    EXPECT_EQ(handOnScreen(), hand);
+
+    tapCard("sq");
+    press("SHOW");
+    press("Yes");
+    refuse();
+    press("Discard");
+    EXPECT_EQ(peer().received("show").size(), 1u);
+    EXPECT_EQ(peer().received("discard").size(), 2u);
+}
+
+TEST_F(ScriptedTrouble, TheTickerTellsOfPlayersWhoAreCutOffOrHaveLeft) {
+    peer().send("turn", {{"player_id", "ravi"}});
+    peer().send("state_extended");
+    EXPECT_TRUE(phone.shows("ravi has got disconnected. Please wait 45 seconds to reconnect"));
+    peer().send("seats", json(R"({"seats": [null, {"id": "asha", "state": "playing"}]})"));
+    EXPECT_TRUE(phone.shows("ravi has left the table"));
+}
+
+} // namespace
+} // namespace rummy::test
