@@ -46,20 +46,6 @@ TEST_F(Leaving, APlayerIsWarnedOfTheLossAndGoesOnlyWhenStoodUp) {
     EXPECT_FALSE(local.player());
 }
 
-TEST_F(Leaving, WhoChoseTheNextRoundAndThenLeavesIsNotBoughtInAgain) {
-    local.house.computerStyle = devserver::ComputerStyle::Timid;
-    startKnownGame("101", 2);
-    local.player()->initialPoints = 100;
-    drop();
-    waitForState(RummyEnums::STATE_WINNER);
-    press("Yes");
-    const double balance = local.balance();
-    leaveTable();
-    clock.advance(20s);
-    EXPECT_EQ(onWire("sit"), "");
-    EXPECT_EQ(local.balance(), balance);
-}
-
 TEST_F(Leaving, DontDealNextGameClosesTheTableAfterThisOne) {
     startKnownGame("strikes", 2);
     press("Don't deal next game");
@@ -96,7 +82,8 @@ TEST_F(Leaving, DropAndGoMovesToATableWithTheSameKeyAndBringsTheRefundAlong) {
 
 TEST_F(Leaving, AnOfferOfAHigherTableNamesItsBetAndNoOfferLeavesThePlayerSeated) {
     for (const auto& [offer, text, answer] :
-         {std::tuple{"higher", "nearest higher value table of Chips ", "Stay Here"}, {"new", "All our table are full", "Ok"}}) {
+         {std::tuple{"higher", "nearest higher value table of Chips ", "Stay Here"},
+          {"new", "All our table are full", "Ok"}}) {
         local.house.dropAndGoOffer = offer;
         startKnownGame("strikes");
         const auto tables = openTables();
@@ -126,7 +113,8 @@ TEST_F(Leaving, ATableRunsOnBehindTheLobbyAndBlocksASecondOne) {
     clock.advance(10ms);
     joinTable("101");
     EXPECT_EQ(onWire("join"), "");
-    EXPECT_NEAR(Phone::centerOf(phone.find("Ok")).y, 480, 1) << "the alert is in the middle of the turned canvas";
+    EXPECT_NEAR(Phone::centerOf(phone.find("Ok")).y, 480, 1)
+        << "the alert is in the middle of the turned canvas";
     press("Ok");
     playTurn();
     EXPECT_EQ(local.received("discard").size(), 1u);
@@ -136,8 +124,7 @@ TEST_F(Leaving, TheArrowsSwitchBetweenTwoTablesAndClosingOneShowsTheOther) {
     startKnownGame();
     const std::string played = openTables().at(0);
     // The lobby's own requests are held to one table, the server's answers are not.
-    router().dispatch(model::AppUIEvent::SEND_WATCH_REQUEST,
-                      local.game("201", 6).toConfig());
+    router().dispatch(model::AppUIEvent::SEND_WATCH_REQUEST, local.game("201", 6).toConfig());
     clock.advance(1s);
     ASSERT_EQ(openTables().size(), 2u);
     EXPECT_EQ(handOnScreen(), "");

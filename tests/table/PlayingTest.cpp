@@ -1,6 +1,8 @@
 #include "table/StackedGameTest.h"
 #include "table/cards/Piles.h"
 #include "table/cards/TossCards.h"
+#include "table/windows/Scoreboard.h"
+#include "ui/QVRummySoundManager.h"
 
 namespace rummy::test {
 namespace {
@@ -10,11 +12,12 @@ using rules::RummyEnums;
 
 TEST_F(Playing, FromTheSeatToTheDealWithTwoAndWithSixSeats) {
     for (const int seats : {2, 6}) {
-        const auto shot = [&](const char* phase) { phone.screenshot(fmt::format("play-{}-{}", seats, phase)); };
+        const auto shot = [&](const char* phase) {
+            phone.screenshot(fmt::format("play-{}-{}", seats, phase));
+        };
         enterLobby();
         local.clearJournal();
-        // The last in turn cuts.
-        local.stack(knownDeal(false));
+        local.stack(knownDeal());
         joinTable("101", seats);
         EXPECT_EQ(onWire("sit"), R"({"seat_id":0,"buyin_type":["Chips"],"buyin_amount":0})");
         shot("seated");
@@ -33,7 +36,8 @@ TEST_F(Playing, FromTheSeatToTheDealWithTwoAndWithSixSeats) {
         waitForState(RummyEnums::STATE_DECKCUT);
         clock.advance(1s);
         shot("cut");
-        if (phone.shows("Skip")) {
+        // Of two players the first in turn cuts.
+        if (seats == 2) {
             press("Skip");
             EXPECT_EQ(onWire("cut"), R"({"card_index":0,"skip":true})");
         }
@@ -54,7 +58,7 @@ TEST_F(Playing, FromTheSeatToTheDealWithTwoAndWithSixSeats) {
 
 TEST_F(Playing, TheCutterTapsTheDeck) {
     startKnownGame("101", 2);
-    local.stack(knownDeal(false));
+    local.stack(knownDeal());
     drop();
     waitForState(RummyEnums::STATE_DECKCUT);
     local.clearJournal();
@@ -86,8 +90,9 @@ TEST_F(Playing, TheServerFollowsEverySortGroupAndDrag) {
     local.clearJournal();
     phone.drag(grip("sq"), behind("c7"));
     expectArranged("h2,h3,h4&c6,c7,sq,c8&d9,s9,h9&sk,dk,ck");
-    EXPECT_EQ(onWire("meld_groups"),
-              R"({"meld_groups":[["h2","h3","h4"],["c6","c7","sq","c8"],["d9","s9","h9"],["sk","dk","ck"]]})");
+    EXPECT_EQ(
+        onWire("meld_groups"),
+        R"({"meld_groups":[["h2","h3","h4"],["c6","c7","sq","c8"],["d9","s9","h9"],["sk","dk","ck"]]})");
 }
 
 TEST_F(Playing, PicksFromEachPileOnceAndDiscardsByButtonAndByDrag) {
@@ -133,8 +138,9 @@ TEST_F(Playing, AShowIsPreviewedDeclaredAndWins) {
     press("No");
     EXPECT_EQ(onWire("meld"), "");
     declare();
-    EXPECT_EQ(onWire("meld"),
-              R"({"meld_groups":[["h2","h3","h4","h5"],["c6","c7","c8"],["d9","s9","h9"],["sk","dk","ck"]]})");
+    EXPECT_EQ(
+        onWire("meld"),
+        R"({"meld_groups":[["h2","h3","h4","h5"],["c6","c7","c8"],["d9","s9","h9"],["sk","dk","ck"]]})");
     EXPECT_TRUE(phone.shows("Congratulation! You have a valid show"));
     phone.screenshot("play-valid");
     waitForState(RummyEnums::STATE_SCORE);
@@ -197,13 +203,14 @@ TEST_F(Playing, AutoPlayKeepsTheHandTrueAndOutdatesTheShowQuestion) {
     press("Yes");
     EXPECT_EQ(onWire("show"), "");
     EXPECT_TRUE(phone.shows("Please select a card and click on SHOW"));
-    EXPECT_TRUE(phone.shows("AUTOPLAY"));
-    phone.screenshot("play-auto");
     expectServersHand();
 
-    waitForTurn();
-    playTurn();
-    EXPECT_FALSE(phone.shows("AUTOPLAY"));
+    for (const bool isAutoPlay : {true, false}) {
+        local.send(LocalServer::Channel::Table, "auto_play",
+                   {{"player_id", local.table()->deal()->current()->alias()}, {"auto_play", isAutoPlay}});
+        clock.advance(10ms);
+        EXPECT_EQ(phone.shows("AUTOPLAY"), isAutoPlay);
+    }
 }
 
 TEST_F(Playing, TheReshuffleIsAnnouncedAndPlayGoesOn) {
@@ -224,8 +231,9 @@ TEST_F(Playing, TheReshuffleIsAnnouncedAndPlayGoesOn) {
 }
 
 TEST_F(Playing, FourteenCardsInSixGroupsLieApartOnTheScreenInEverySkin) {
-    for (const ClientSetup& setup :
-         {ClientSetup{}, {.skin = "orbel", .screen = {1080, 2340}}, {.skin = "kesto", .screen = {768, 1024}}}) {
+    for (const ClientSetup& setup : {ClientSetup{},
+                                     {.skin = "orbel", .screen = {1080, 2340}},
+                                     {.skin = "kesto", .screen = {768, 1024}}}) {
         enterLobby(setup);
         startKnownGame("strikes");
         pick("closed");
@@ -251,6 +259,34 @@ TEST_F(Playing, WholeGamesAgainstSoundPlayersKeepTheServersHandOnTheScreen) {
         leaveTable();
         local.clearJournal();
     }
+}
+
+TEST_F(Playing, TheTitleBarOffersScoresFromTheSecondGameOnAndTheMenuHidesTheBet) {
+    startKnownGame("101", 2);
+    const auto openSubMenu = [this] {
+        press("sortMenu");
+        clock.advance(1s);
+    };
+    openSubMenu();
+    EXPECT_FALSE(phone.shows("scoreboard") || phone.shows("Lasthand"));
+    press("soundOn");
+    EXPECT_FALSE(ui::QVRummySoundManager::getInstance().isMusicOn);
+    drop();
+    local.stack(knownDeal());
+    waitForDeal();
+
+    for (const bool isShown : {true, false}) {
+        openSubMenu();
+        press("Lasthand");
+        EXPECT_EQ(phone.showsTextWith("Game Score"), isShown);
+    }
+    openSubMenu();
+    press("scoreboard");
+    EXPECT_EQ(phone.all<table::Scoreboard>().size(), 1u);
+
+    EXPECT_TRUE(phone.shows("prizeIcon"));
+    pickFromMenu("Hide Bet");
+    EXPECT_FALSE(phone.shows("prizeIcon"));
 }
 
 TEST_F(Playing, AWatcherSeesTheGameWithoutAHandAndCannotReport) {

@@ -17,11 +17,12 @@ TEST_F(Trouble, AConnectionCutInMidTurnComesBackWithTheSameHand) {
     pick("closed");
     const std::string hand = handOnScreen();
 
-    local.isRefusing = true;
+    // The internet is there, but the game server takes no connection.
+    const auto serve = std::exchange(network.onConnection, [](FakeConnection&) {});
     local.drop(Channel::Table);
     waitUntil([this] { return phone.shows(RECONNECTING); }, 30s);
     phone.screenshot("trouble-reconnecting");
-    local.isRefusing = false;
+    network.onConnection = serve;
     waitUntil([this] { return !phone.shows(RECONNECTING); }, 30s);
     clock.advance(1s);
     phone.screenshot("trouble-back");
@@ -87,7 +88,9 @@ public:
         peer.send("open_card", {{"open_card", "h5"}});
         peer.send("joker", json(R"({"open_joker": "sa", "jokers": ["sa", "ha", "da", "ca"]})"));
         peer.send("state", {{"state", "play"}, {"remaining_time", 45}});
-        peer.send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "asha", "state": "playing"}]})"));
+        peer.send(
+            "seats",
+            json(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "asha", "state": "playing"}]})"));
         EXPECT_EQ(handOnScreen(), "");
         peer.send("table_config", ScriptedTable::configData("101", 2));
         clock.advance(2s);
@@ -114,6 +117,7 @@ public:
 TEST_F(ScriptedTrouble, MessagesBeforeTheConfigurationAreReplayedAndALaterHandStillCounts) {
     EXPECT_EQ(handOnScreen(), HAND);
     EXPECT_EQ(openPile(), "h5");
+    EXPECT_TRUE(phone.shows("ravi") && phone.showsTextWith("101 Pool"));
     phone.screenshot("trouble-replayed");
 
     constexpr auto CORRECTED = "h2,h3,h4&c6,c7,c8&d9,s9,h9&sk,dk,ck,d2";
@@ -150,8 +154,7 @@ TEST_F(ScriptedTrouble, EachErrorCodeHasItsReactionAndPickingGoesOn) {
             EXPECT_FALSE(phone.shows("Game Information"));
     }
     clock.advance(1s);
-    phone.screenshot("trouble-account");
-    EXPECT_TRUE(phone.showsTextWith("Account"));
+    EXPECT_TRUE(phone.shows("Welcome asha"));
 }
 
 TEST_F(ScriptedTrouble, ARefusedDiscardOrShowLeavesTheTurnAsItWas) {
@@ -175,6 +178,22 @@ TEST_F(ScriptedTrouble, ARefusedDiscardOrShowLeavesTheTurnAsItWas) {
     press("Discard");
     EXPECT_EQ(peer().received("show").size(), 1u);
     EXPECT_EQ(peer().received("discard").size(), 2u);
+}
+
+TEST_F(ScriptedTrouble, WhoChoseTheNextRoundIsSeatedAgainUnlessTheyHaveLeft) {
+    const Json withoutPlayer = json(R"({"seats": [{"id": "ravi", "state": "playing"}, null]})");
+    peer().send("state", {{"state", "winner"}});
+    peer().send("winners", json(R"({"winners_details": [{"id": "ravi", "is_winner": true}]})"));
+    press("Yes");
+    peer().send("seats", withoutPlayer);
+    ASSERT_EQ(peer().received("sit").size(), 1u);
+    EXPECT_EQ(peer().received("sit")[0]["seat_id"], 1);
+
+    peer().send("seats", json(R"({"seats": [null, {"id": "asha", "state": "waiting"}]})"));
+    press("leavetable");
+    press("Yes");
+    peer().send("seats", withoutPlayer);
+    EXPECT_EQ(peer().received("sit").size(), 1u);
 }
 
 TEST_F(ScriptedTrouble, TheTickerTellsOfPlayersWhoAreCutOffOrHaveLeft) {

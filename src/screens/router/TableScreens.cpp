@@ -145,8 +145,11 @@ void TableScreens::listenTo(Screen& screen) {
         return;
     }
     AppTitleBar& bar = _views.titleBar;
-    listen(screen, GameUIEvent::DISABLE_GAME_CLOSE_BUTTON,
-           [&bar](bool isEnabled) { bar.setCloseButtonState(isEnabled); });
+    listen(screen, GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, [this, &screen](bool isEnabled) {
+        // The countdown of a table out of sight must not hold the player at this one.
+        if (&screen == current())
+            _views.titleBar.setCloseButtonState(isEnabled);
+    });
     listen(screen, GameUIEvent::ENABLE_GAME_SCORE_BUTTON, [&bar] { bar.showScoreBoard(); });
     listen(screen, GameUIEvent::DISABLE_GAME_SCORE_BUTTON, [&bar] { bar.hideScoreBoard(); });
     listen(screen, GameUIEvent::INITIATE_DROP_AND_GO, [this](const DropAndGoRequest& request) {

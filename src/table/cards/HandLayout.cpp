@@ -24,8 +24,10 @@ constexpr double FRONT_TARGET_LEAD = 5;
 constexpr double DROP_AREA_HEIGHT = 140;
 constexpr double LEFT_DROP_AREA_X = 10;
 
-double groupGap(std::size_t groupCount, double canvasWidth) {
-    if (groupCount <= MOST_GROUPS_AT_FULL_GAP)
+double groupGap(const HandArrangement& hand, double canvasWidth) {
+    const std::size_t groupCount = hand.groups().size();
+    // The picked card takes the room of one gap.
+    if (groupCount <= MOST_GROUPS_AT_FULL_GAP - (hand.cardCount() > HAND_SIZE ? 1 : 0))
         return FULL_GROUP_GAP;
     const double room =
         canvasWidth - (HAND_SIZE * HandLayout::CARD_STEP + HandLayout::CARD_SIZE.width + 2 * MARGIN);
@@ -36,12 +38,9 @@ double groupGap(std::size_t groupCount, double canvasWidth) {
 
 HandLayout::HandLayout(const HandArrangement& hand, double canvasWidth, double rowY)
     : _canvasWidth(canvasWidth), _rowY(rowY) {
-    const double gap = groupGap(hand.groups().size(), canvasWidth);
+    const double gap = groupGap(hand, canvasWidth);
     double x = MARGIN;
     for (const auto& group : hand.groups()) {
-        // A group that would run off the canvas is pulled over the one before it.
-        if (!_slots.empty() && x + static_cast<double>(group.size() - 1) * CARD_STEP + gap > canvasWidth)
-            x -= 2 * CARD_STEP;
         for (const auto& card : group) {
             _slots.push_back({card.key, x, &card == &group.front()});
             x += CARD_STEP;
@@ -51,9 +50,11 @@ HandLayout::HandLayout(const HandArrangement& hand, double canvasWidth, double r
     // The picked card does not count, so that the others stay where they are when it comes.
     if (_slots.size() == HAND_SIZE + 1)
         x -= CARD_STEP;
-    const double offset = std::max((canvasWidth - x) / 2, 0.0);
+    double offset = (canvasWidth - x) / 2;
+    if (gap < FULL_GROUP_GAP)
+        offset = std::min(offset, canvasWidth - MARGIN - CARD_SIZE.width - _slots.back().x);
     for (auto& slot : _slots)
-        slot.x += offset;
+        slot.x += std::max(offset, 0.0);
 }
 
 Point HandLayout::homeOf(CardKey key) const {

@@ -34,6 +34,7 @@ void QVRummyGame::setJoinedTable(model::JoinedTableVO table) {
     if (_gameMessageModel.isMultiWinnerTourney && !namesTable(table))
         table.tableId = WAITING;
     _joinedTable = std::move(table);
+    _gameMessageModel.tableID = tableId();
 }
 
 void QVRummyGame::createGame() {

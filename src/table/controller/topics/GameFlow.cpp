@@ -114,6 +114,8 @@ void GameFlow::handleStateInfo() {
     _views.cards.handleState();
     if (std::exchange(_isNewGame, false))
         updateNewGameDisplay();
+    else if (!_isFurnished)
+        furnishTable();
     if (isInState(RummyEnums::STATE_WAITING)) {
         _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, true);
         _game.openCard = {};
@@ -148,10 +150,17 @@ void GameFlow::showStateOnFelt() {
 
 void GameFlow::updateNewGameDisplay() {
     _views.cards.showDropSelected(false);
+    furnishTable();
+    _messageIndex = 0;
+    if (!_isDealt)
+        _views.clock.resetTimer();
+}
+
+void GameFlow::furnishTable() {
+    _isFurnished = true;
+    _views.infoBar.createGameInfoItems();
     _views.infoBar.updateNewGameDisplay();
     _views.seats.updateNewGameDisplay();
-    _messageIndex = 0;
-    _views.clock.resetTimer();
 }
 
 void GameFlow::handleSeatInfo() {

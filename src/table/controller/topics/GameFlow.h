@@ -26,6 +26,9 @@ private:
     void handleStateInfo();
     void showStateOnFelt();
     void updateNewGameDisplay();
+    /// Sets out the seats and the info bar. A state that was held for the configuration does so too, since
+    /// the next one may be long in coming.
+    void furnishTable();
     void handleSeatInfo();
     void refreshSeats();
     void checkSeatsState();
@@ -58,6 +61,7 @@ private:
 
     /// A configuration has come, and no state since.
     bool _isNewGame = false;
+    bool _isFurnished = false;
     /// How many of the deal's messages ("hand", "joker" and "open_card") have come, in any order.
     int _messageIndex = 0;
     /// This game's cards are on the table.
