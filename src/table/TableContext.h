@@ -7,6 +7,9 @@
 // What every part of a table needs to know of the app around it.
 namespace rummy::table {
 
+/// Stands for the table id while a tournament has no table for the player.
+inline constexpr std::string_view WAITING = "Waiting";
+
 /// Whether the player id is the alias of the one who holds this device.
 bool isOwn(std::string_view playerId);
 

@@ -74,6 +74,34 @@ TEST_F(Trouble, TheOfflineNoticeSpeaksOfTheGameOnlyWhileItIsInSight) {
     EXPECT_TRUE(phone.showsTextWith("App will resume automatically"));
 }
 
+TEST_F(Trouble, MessagesInAnyOrderUnderAnyTouchesBreakNothing) {
+    local.house.computerStyle = devserver::ComputerStyle::Sound;
+    startGame();
+    playGame();
+    std::vector<std::pair<std::string, Json>> messages;
+    for (const char* name :
+         {"table_config", "round_id", "game_id", "state", "seats", "toss", "dealer", "cut", "hand", "joker",
+          "open_card", "turn", "pick", "discard", "show", "meld", "score"}) {
+        const auto sent = local.sent(name);
+        for (std::size_t index = 0; index < sent.size(); index += 1 + sent.size() / 8)
+            messages.emplace_back(name, sent[index]);
+    }
+    for (const char* name : {"version", "drop", "winners", "split", "rejoin", "auto_play", "state_extended"})
+        messages.emplace_back(name, Json{{"player_id", PLAYER}});
+
+    std::mt19937 random(7);
+    // Below the title bar, which lies along the right edge of the upright screen.
+    const auto anywhere = [&random] {
+        return platform::Point{1.0 * (random() % 550), 1.0 * (random() % 960)};
+    };
+    for (int step = 0; step < 1500; ++step) {
+        const auto& [name, data] = messages[random() % messages.size()];
+        local.send(Channel::Table, name, data);
+        step % 4 == 0 ? phone.drag(anywhere(), anywhere(), 150ms) : phone.tap(anywhere());
+    }
+    EXPECT_TRUE(isAtTable());
+}
+
 /// A table whose server says only what the test makes it say.
 class ScriptedTrouble : public ClientTest, public CardsOnScreen {
 public:

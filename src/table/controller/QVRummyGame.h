@@ -3,6 +3,7 @@
 #include "model/GameMessageModel.h"
 #include "model/events/Requests.h"
 #include "model/session/JoinedTableVO.h"
+#include "table/TableContext.h"
 #include "ui/QVViewComp.h"
 
 namespace rummy::services {
@@ -19,9 +20,6 @@ class QVGameMessageHandler;
 /// Removing it from the display tears the table down, which may happen inside any of its own events.
 class QVRummyGame : public ui::QVViewComp {
 public:
-    /// Stands for the table id while a tournament has no table for the player.
-    static constexpr std::string_view WAITING = "Waiting";
-
     explicit QVRummyGame(model::JoinedTableVO table);
     ~QVRummyGame() override;
 

@@ -53,11 +53,6 @@ void AvatarContainer::cleanAvatar() {
     std::ranges::for_each(_avatarList, &Avatar::clearAvatar);
 }
 
-void AvatarContainer::cleanUp() {
-    for (Avatar* avatar : std::exchange(_avatarList, {}))
-        avatar->removeFromParent();
-}
-
 void AvatarContainer::showActive() {
     const int turnSeat = QVAppModel::getSeatNo(game().turnVO.playerId, game().seatsVO);
     stopTimer();

@@ -15,7 +15,6 @@ public:
     void updateNewGameDisplay();
     /// Empties every place.
     void cleanAvatar();
-    void cleanUp();
 
     /// Runs the countdown of the player whose turn it is.
     void showActive();

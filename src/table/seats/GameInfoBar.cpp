@@ -14,7 +14,6 @@ using core::Global;
 namespace {
 
 constexpr std::string_view IDS = "id~roundId~gameId";
-constexpr std::string_view WAITING = "Waiting";
 constexpr double INDENT = 30;
 constexpr double ICON_GAP = 5;
 /// A points table has no prize, and its bet moves over towards that place.
