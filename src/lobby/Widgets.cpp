@@ -24,13 +24,9 @@ double contentWidth() {
     return Global::fullWidth() - 2 * Global::PADDING;
 }
 
-platform::Label& addText(platform::Sprite& parent, model::TextPropVO style, const platform::Rect& box) {
-    style.width = box.width;
-    style.height = box.height;
-    platform::Label& label = parent.addChild(QVSprite::getFLTextField(style));
-    label.setFit(platform::Label::Fit::Shrink);
-    label.setPosition(box.x, box.y);
-    return label;
+platform::Label& addText(platform::Sprite& parent, const model::TextPropVO& style,
+                         const platform::Rect& box) {
+    return parent.addChild(QVSprite::getFittedText(style, box));
 }
 
 platform::Button& addIconButton(platform::Sprite& parent, std::string_view icon, platform::Point center,

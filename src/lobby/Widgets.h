@@ -14,7 +14,7 @@ ui::Color accentColor();
 double contentWidth();
 
 /// Adds a text that shrinks to fit a box.
-platform::Label& addText(platform::Sprite& parent, model::TextPropVO style, const platform::Rect& box);
+platform::Label& addText(platform::Sprite& parent, const model::TextPropVO& style, const platform::Rect& box);
 /// Adds a picture as a button around this point, with a touch area fit for a finger.
 platform::Button& addIconButton(platform::Sprite& parent, std::string_view icon, platform::Point center,
                                 double scale = 1);

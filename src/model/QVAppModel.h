@@ -170,8 +170,6 @@ public:
     std::string currentTableId;
     /// A running table has been reopened in this run, so a hand is laid out without waiting for the toss.
     bool isUnfinishedRequest = false;
-    /// When the table clock was last started, as `Lib::getTimer` gives it.
-    double timerCount = 0;
     /// The refund that the last join brought along: an amount map, or null.
     core::Json dropAndGoRefund;
     /// At most one offer for each table being left.

@@ -7,11 +7,7 @@ using platform::Point;
 using platform::Rect;
 
 platform::Label& TableComp::addText(const TextPropVO& style, const Rect& box) {
-    Label& label = addChild(getFLTextField(style));
-    label.setFit(Label::Fit::Shrink);
-    label.setPosition(box.x, box.y);
-    label.setSize(box.width, box.height);
-    return label;
+    return addChild(getFittedText(style, box));
 }
 
 platform::Label& TableComp::addText(const TextPropVO& style) {

@@ -128,6 +128,16 @@ Owned<Label> QVSprite::getFLTextField(const TextPropVO& style) {
     return makeLabel(style, style.bold);
 }
 
+Owned<Label> QVSprite::getFittedText(const TextPropVO& style, const Rect& box) {
+    TextPropVO boxed = style;
+    boxed.width = box.width;
+    boxed.height = box.height;
+    auto label = getFLTextField(boxed);
+    label->setFit(Label::Fit::Shrink);
+    label->setPosition(box.x, box.y);
+    return label;
+}
+
 Owned<Button> QVSprite::getFlRectButton(double width, double height, Color color, Color hoverColor) {
     const auto rollOver = ColorMatrix::tint(ThemeProps::ROLL_OVER_COLOR1, ThemeProps::ROLL_OVER_INTENSITY);
     auto button = makeOwned<Button>();

@@ -46,6 +46,8 @@ public:
     static Owned<Label> getLabel(const TextPropVO& style);
     /// At the origin; bold if the style says so.
     static Owned<Label> getFLTextField(const TextPropVO& style);
+    /// In this box, and shrunk to fit it.
+    static Owned<Label> getFittedText(const TextPropVO& style, const platform::Rect& box);
 
     // Buttons. Each raises `TouchEvent::TAP`.
 

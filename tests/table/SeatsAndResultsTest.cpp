@@ -308,5 +308,42 @@ TEST_F(SeatsAndResults, ReportsOfAProblemAndOfPlayersReachTheServer) {
                                    {"game_id", "1"}}));
 }
 
+TEST_F(SeatsAndResults, TheComplaintBoxIsInItsPlaceAfterAVisitToTheLobby) {
+    startGame("101", 2);
+    pressAfter("menu", "Report On Players");
+    const platform::Point place = phone.all<platform::TextInput>().at(0)->position();
+    pressAfter("menu", "Back to Lobby");
+    EXPECT_TRUE(phone.all<platform::TextInput>().empty());
+    pressAfter("menu", "Back to Game");
+    EXPECT_EQ(phone.all<platform::TextInput>().at(0)->position(), place);
+}
+
+TEST_F(SeatsAndResults, AWatcherSeesTheBannerTheDiscardsAndTheConnection) {
+    enterLobby();
+    watchTable("101", 6);
+    waitUntil([this] { return local.sent("discard").size() >= 3; });
+    clock.advance(1s);
+    EXPECT_TRUE(phone.shows("Watch Mode"));
+    EXPECT_FALSE(phone.shows("Join"));
+    const std::string discarder = core::textAt(local.sent("discard").front(), "player_id");
+    for (const platform::DisplayObject* button : phone.findAll("trash"))
+        if (seatOf(discarder).contains(*button))
+            phone.tap(*button);
+    EXPECT_TRUE(phone.shows("Discards - " + discarder));
+    look("watching");
+    press("sortMenu");
+    clock.advance(1s);
+    look("sub-menu");
+    press("sortMenu");
+
+    EXPECT_TRUE(phone.shows("signalOn"));
+    network.isOnline = false;
+    network.dispatch(platform::Network::NETWORK_CHANGE);
+    waitUntil([this] { return phone.shows("signalOff"); }, 10s);
+    network.isOnline = true;
+    network.dispatch(platform::Network::NETWORK_CHANGE);
+    waitUntil([this] { return phone.shows("signalOn"); }, 10s);
+}
+
 } // namespace
 } // namespace rummy::test

@@ -94,6 +94,42 @@ TEST_F(SeatsTest, ATournamentSeatShowsOnlyItsOwnPlayersChips) {
     EXPECT_EQ(phone.texts(), (std::vector<std::string>{"Seat Empty", "Seat Empty"}));
 }
 
+TEST_F(SeatsTest, SeatsAndTitleBarHoldLongNamesAndLargeAmounts) {
+    for (const bool isTournament : {false, true}) {
+        openTable("strikes", 6, {.skin = isTournament ? "kesto" : "orbel"});
+        table->model.isMultiWinnerTourney = isTournament;
+        table->model.tourneyVO = {.type = "premium", .tableID = "77"};
+        auto& seats =
+            seat("play", {"asha", "WWWWWWWWWWW", "mohammed_ir", "priya_sharma:waiting", "ravi:reserved", ""});
+        for (auto& each : table->game.seatsVO.seats) {
+            if (each) {
+                each->lockedAmount.amount = 1234567.5;
+                table->model.tourneyVO->playersRankDic[each->accountId] = {.rank = 1024, .chips = 125000};
+            }
+        }
+        seats.updatePlayerData();
+        table->send("turn", {{"player_id", "mohammed_ir"}});
+        seats.showActive();
+        add<DealerIcon>().showDealerIcon(isTournament ? -1 : 2);
+
+        table->game.tableConfigVO.id = "123456789";
+        table->game.roundVO.roundId = "1234567890";
+        table->game.gameIdVO.gameId = "12";
+        table->game.tableConfigVO.type = "strikes_no_joker";
+        auto& bar = add<GameInfoBar>("GameInfoBarComp");
+        bar.createGameInfoItems();
+        bar.update();
+        add<TimerComp>("TimerComp");
+        add<UserNameComp>("UsernameComp");
+        add<ConnectionStatusComp>("ConnectionComp");
+        add<TourneyLevelComp>("LevelComp").updateStateInfo("Level 10", 600);
+        add<OnTableDisplayComp>("OnTableDisplayComp").showInfoText(ui::langText("GAM_PPS"));
+        clock.advance(31s);
+        EXPECT_EQ(phone.truncatedTexts(), std::vector<std::string>{});
+        phone.screenshot(isTournament ? "seats-tournament" : "seats-points");
+    }
+}
+
 TEST_F(SeatsTest, PassesOverWhatIsNotThere) {
     openTable();
     seat("play", {"asha", "b", "c", "d", "e", "f", "seventh"}).showActive();

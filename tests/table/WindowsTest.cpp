@@ -131,8 +131,8 @@ TEST_F(WindowsTest, AWinIsCutToHundredthsAndOnlyThreeWinnersAreListed) {
 }
 
 TEST_F(WindowsTest, TheSummaryMakesOneOfferAndNoneFromTheMenu) {
-    openTable("201", 2);
-    scoreLongRound(2);
+    openTable("201");
+    scoreLongRound(6);
     auto& summary = add<GameSummary>();
     summary.update();
     summary.show();
@@ -140,6 +140,10 @@ TEST_F(WindowsTest, TheSummaryMakesOneOfferAndNoneFromTheMenu) {
     EXPECT_EQ(phone.findAll("winnericon").size(), 1u);
     clock.advance(3s);
     EXPECT_TRUE(phone.shows("17"));
+    EXPECT_FALSE(phone.shows("mohammed_irfan_1987"));
+    phone.drag(Phone::centerOf(*phone.findAll("h2").at(1)), summary.localToGlobal({100, -70}), 100ms);
+    clock.advance(3s);
+    EXPECT_TRUE(phone.shows("mohammed_irfan_1987")) << "a drag on the cards scrolls the rows";
 
     table->send("game_id", {{"game_id", 7}});
     table->game.scoreVO.openJoker = {};

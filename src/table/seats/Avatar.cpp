@@ -72,8 +72,8 @@ void Avatar::createPlayerView(platform::Color plateColor) {
     _balanceTxt = &addText(ui::textStyle("AvatarDetails.BalanceTxt"));
     // Elsewhere the dealer's marker takes the end of this line.
     if (msgModel->isMultiWinnerTourney)
-        _balanceTxt->setWidth(PLATE_WIDTH - 10);
-    _waitIcon = &addImage("waitIcon", {PICTURE_SIZE - 21, PICTURE_SIZE - 21});
+        _balanceTxt->setWidth(PLATE_WIDTH - 30);
+    _waitIcon = &addImage("waitIcon", {SEAT.right() - 24, SEAT.bottom() - 26});
     for (DisplayObject* part :
          std::array<DisplayObject*, 6>{_namePlate, &rim, &add<AvatarUser>(_seatNumber, PICTURE_SIZE, 57),
                                        _nameTxt, _balanceTxt, _waitIcon})

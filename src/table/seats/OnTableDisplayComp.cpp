@@ -127,7 +127,7 @@ void OnTableDisplayComp::setLine(std::string text) {
     _plate->setVisible(!text.empty());
     _line->setText(std::move(text));
     _plate->setWidth(_line->textSize().width + 2 * PLATE_PADDING);
-    _plate->setX((_line->width() - _plate->width()) / 2);
+    _plate->setX(_line->bounds().center().x - _plate->width() / 2);
 }
 
 } // namespace rummy::table

@@ -32,10 +32,10 @@ bool isWinner(const model::PlayerScoreVO& entry) {
 PlayerGameSummary::PlayerGameSummary(int index, const model::PlayerScoreVO& entry,
                                      const model::RummyGameVO& game) {
     addPlate({0, 0, SIZE.width, SIZE.height}, ThemeProps::LIGHT_GRAY_COLOR, "roundedPanel");
-    addPlate({FRAME, FRAME, SIZE.width - 2 * FRAME, SIZE.height - 2 * FRAME},
-             isWinner(entry) ? ThemeProps::getThemeColor(ThemeProps::GAME_SUMMARY_WINNER_ROW_COLOR)
-                             : ThemeProps::WHITE_COLOR,
-             "roundedPanel");
+    const platform::Color color = isWinner(entry)
+                                      ? ThemeProps::getThemeColor(ThemeProps::GAME_SUMMARY_WINNER_ROW_COLOR)
+                                      : ThemeProps::WHITE_COLOR;
+    addPlate({FRAME, FRAME, SIZE.width - 2 * FRAME, SIZE.height - 2 * FRAME}, color, "roundedPanel");
     add<AvatarUser>(index, 65, 62).setPosition(STRIP.x, 11);
     addText(ui::textStyle("GameSummaryScreen.PlayerDetails", entry.id)).setPosition(NAME_LEFT, 28);
     if (entry.dealBenfit)
@@ -50,7 +50,13 @@ PlayerGameSummary::PlayerGameSummary(int index, const model::PlayerScoreVO& entr
              TOTAL_SCORE_LEFT);
 
     if (entry.gameResult != "undying" && entry.gameResult != "dropped")
-        addCardStrip(entry.meldGroup, game.scoreVO.openJoker).setAlpha(entry.dealBenfit ? 0.5 : 1);
+        addCardStrip(entry.meldGroup, game.scoreVO.openJoker);
+    if (entry.dealBenfit) {
+        // A veil fades the cards as a whole; faded one by one, they would show through each other.
+        Image& veil = addPlate({STRIP.x - 4, STRIP.y - 4, STRIP.width + 8, STRIP.height - 8}, color);
+        veil.setAlpha(0.5);
+        veil.setTouchable(false);
+    }
     if (isWinner(entry))
         addImage("winnericon", {-14, -18}, 0.8);
 }
@@ -60,8 +66,7 @@ void PlayerGameSummary::addScore(const std::string& title, const std::string& va
     addText(infoStyle(26, "left", value), {valueLeft, 26, 98, 34});
 }
 
-platform::DisplayObject& PlayerGameSummary::addCardStrip(const rules::CardGroups& groups,
-                                                         const rules::CardId& openJoker) {
+void PlayerGameSummary::addCardStrip(const rules::CardGroups& groups, const rules::CardId& openJoker) {
     auto& strip = add<platform::ScrollContainer>(platform::Size{STRIP.width, STRIP.height},
                                                  platform::Direction::Horizontal);
     strip.setPosition(STRIP.x, STRIP.y);
@@ -77,7 +82,6 @@ platform::DisplayObject& PlayerGameSummary::addCardStrip(const rules::CardGroups
         x += GROUP_GAP;
     }
     strip.contentChanged();
-    return strip;
 }
 
 } // namespace rummy::table

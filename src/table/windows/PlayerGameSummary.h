@@ -14,7 +14,7 @@ public:
 
 private:
     void addScore(const std::string& title, const std::string& value, double valueLeft);
-    DisplayObject& addCardStrip(const rules::CardGroups& groups, const rules::CardId& openJoker);
+    void addCardStrip(const rules::CardGroups& groups, const rules::CardId& openJoker);
 };
 
 } // namespace rummy::table

@@ -28,11 +28,7 @@ void ModalPanel::setTitle(std::string title) {
 }
 
 platform::Label& ModalPanel::addText(const TextPropVO& style, const platform::Rect& box) {
-    Label& label = _panel->addChild(getFLTextField(style));
-    label.setFit(Label::Fit::Shrink);
-    label.setPosition(box.x, box.y);
-    label.setSize(box.width, box.height);
-    return label;
+    return _panel->addChild(getFittedText(style, box));
 }
 
 } // namespace rummy::ui

@@ -29,6 +29,8 @@ void Table::awaitPlayers() {
     for (const auto& player : seated())
         player->state = RummyEnums::PLAYERSTATE_WAITING;
     _room.enter(RummyEnums::STATE_WAITING);
+    // A new round empties the client's info bar, and this fills it again.
+    _room.broadcast("pot", potJson());
     _room.announceSeats();
     if (!stakes().isTournament())
         inviteComputers();
