@@ -39,10 +39,6 @@ private:
     platform::Callback _onMoved;
 };
 
-TourneyRound roundOf(const core::Json& row) {
-    return {textAt(row, "tournament_id"), textAt(row, "roundID")};
-}
-
 std::vector<std::string> tabNames(bool isRunning, bool hasWinners) {
     std::vector<std::string> names;
     const core::Xml config = QVAppModel::getInstance().appConfig.at("Game.RummyConfig.TrnyPrizePanel");
@@ -92,7 +88,7 @@ void TourneyLobbyComp::createHeader() {
 }
 
 void TourneyLobbyComp::updateData(const core::Json& row) {
-    _round = roundOf(row);
+    _round = TourneyRound::ofRow(row);
     _prizePanel->tourneyID = _round->tournamentId;
     reposition();
     refresh();
@@ -112,7 +108,7 @@ void TourneyLobbyComp::hide() {
 }
 
 void TourneyLobbyComp::showTourneyLobby(const core::Json& row) {
-    if (_round == roundOf(row))
+    if (_round == TourneyRound::ofRow(row))
         refresh();
 }
 

@@ -21,6 +21,10 @@ struct TourneyRound {
         return {core::textAt(data, "tournament_id"), core::textAt(data, "round_id")};
     }
 
+    static TourneyRound ofRow(const core::Json& row) {
+        return {core::textAt(row, "tournament_id"), core::textAt(row, "roundID")};
+    }
+
     bool operator==(const TourneyRound&) const = default;
 };
 

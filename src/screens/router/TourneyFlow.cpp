@@ -1,16 +1,41 @@
 #include "screens/router/TourneyFlow.h"
 
+#include "core/Lib.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
 #include "lobby/tournaments/TourneyLobbyComp.h"
 #include "model/QVAppModel.h"
 #include "model/events/AppControlEvent.h"
 #include "model/events/AppUIEvent.h"
 #include "screens/router/Router.h"
 #include "screens/views/LobbyScreen.h"
+#include "table/controller/topics/TourneyTable.h"
 
 namespace rummy::screens {
 
 using namespace core;
 using namespace model;
+using table::TourneyTable;
+
+namespace {
+
+/// Answers whether the message held any rank. An entry is the rank, the level and the chips.
+bool storeRanks(TourneyVO& tourney, const Json& message) {
+    bool hasStored = false;
+    for (const auto& [account, entry] : members(member(message, "tournament_ranks"))) {
+        if (!toFlag(element(entry, 0)) || !toFlag(element(entry, 1)))
+            continue;
+        const TourneyPlayerRanksVO standing{
+            .accountID = parseInt(account), .rank = toInt(element(entry, 0)), .chips = toInt(element(entry, 2))};
+        tourney.playersRankDic[account] = standing;
+        if (standing.accountID == QVAppModel::getInstance().accountId)
+            tourney.playerRank = standing.rank;
+        hasStored = true;
+    }
+    return hasStored;
+}
+
+} // namespace
 
 TourneyFlow::TourneyFlow(Router& router) : Topic(router) {
     listen(_views.lobby, AppUIEvent::OPEN_TOURNEY_LOBBY,
@@ -40,29 +65,58 @@ void TourneyFlow::onOpenTourneyLobby(const Json& row) {
 void TourneyFlow::onTrnyStateUpdate(const Json& message) {
     const TourneyRound round = TourneyRound::of(message);
     _views.tourneyLobby.onUpdatePlayerState(round);
+    if (TourneyTable* table = _router.tables->tourneyTable(round)) {
+        TourneyVO& tourney = table->tourneyVO();
+        tourney.state = toLower(textAt(message, "state"));
+        tourney.stateTimeLeft = numberAt(message, "remaining_time");
+        tourney.stateUpdateTime = Lib::getTimeStamp();
+        table->updateTourneyState();
+    }
     _views.lobby.updateTourneyDelta();
 }
 
 void TourneyFlow::onTrnyLevelChange(const Json& message) {
     const TourneyRound round = TourneyRound::of(message);
     _views.tourneyLobby.onLevelChange(round);
+    if (TourneyTable* table = _router.tables->tourneyTable(round)) {
+        table->tourneyVO().levelID = intAt(message, "level_id");
+        table->updateTourneyLevel();
+    }
 }
 
 void TourneyFlow::onTrnyPlayerStateUpdate(const Json& message) {
     const TourneyRound round = TourneyRound::of(message);
     _views.tourneyLobby.onUpdatePlayerState(round);
+    if (TourneyTable* table = _router.tables->tourneyTable(round)) {
+        TourneyVO& tourney = table->tourneyVO();
+        tourney.playerState = toLower(textAt(message, "state"));
+        if (tourney.playerState == "need_rejoin" || tourney.playerState == "overflow_need_rejoin")
+            tourney.isRejoinAnnounced = true;
+        else if (tourney.playerState == "rejoined")
+            tourney.isRejoinAnnounced = false;
+        table->updateTourneyPlayerState();
+    }
 }
 
 void TourneyFlow::onTrnyRankUpdate(const Json& message) {
     const TourneyRound round = TourneyRound::of(message);
     _views.tourneyLobby.updateTourneyRanks(round);
+    TourneyTable* table = _router.tables->tourneyTable(round);
+    if (table && storeRanks(table->tourneyVO(), message))
+        table->updateTourneyRankInfo();
 }
 
 void TourneyFlow::updateTourneyDelta() {
     const QVAppModel& appModel = QVAppModel::getInstance();
     for (const std::string& key : appModel.trnyDeltaHashmap) {
-        if (const Row row = appModel.getTourneyObject(key))
-            _views.tourneyLobby.showTourneyLobby(*row);
+        const Row row = appModel.getTourneyObject(key);
+        if (!row)
+            continue;
+        _views.tourneyLobby.showTourneyLobby(*row);
+        if (TourneyTable* table = _router.tables->tourneyTable(TourneyRound::ofRow(*row))) {
+            table->updateTourneyVO(*row);
+            table->updateTourneyDelta();
+        }
     }
     _views.tourneyLobby.followRow();
     _views.lobby.updateTourneyDelta();
