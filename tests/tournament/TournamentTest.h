@@ -1,30 +1,26 @@
 #pragma once
 
-#include "model/events/AppUIEvent.h"
-#include "screens/ScreensTest.h"
-#include "screens/views/LobbyScreen.h"
-#include "support/LocalServer.h"
+#include "support/PlayTest.h"
 
 namespace rummy::test {
 
-/// The demo account in the lobby of the local server, with the moves that lead into a tournament.
-class TournamentTest : public ScreensTest {
+/// A player of the local server's tournaments, with the touches that lead into one.
+class TournamentTest : public PlayTest {
 public:
-    void enterLobby(const ClientSetup& setup = {}) {
-        start(setup);
-        logIn("demo", "rummy123");
-        clock.advance(2s);
-    }
+    devserver::Account& demo() { return *local.house.accounts.find(PLAYER); }
+    devserver::Tournament& round(int id = devserver::FREE_TOURNAMENT) { return local.lobby.tournament(id, 1); }
 
-    devserver::Account& demo() { return *local.house.accounts.find("demo"); }
-    devserver::Tournament& round(int id = devserver::FREE_TOURNAMENT) {
-        return local.lobby.tournament(id, 1);
-    }
-
-    /// Touches the button of the first round's row.
+    /// Goes to the list that holds the tournament's first round, and touches that row's button.
     void openPanel(int id = devserver::FREE_TOURNAMENT) {
-        view<screens::LobbyScreen>().dispatch(model::AppUIEvent::OPEN_TOURNEY_LOBBY,
-                                              appModel.getTourneyObject(id, 1));
+        std::string subTab = round(id).plan().type;
+        subTab[0] = static_cast<char>(std::toupper(subTab[0]));
+        press("TOURNAMENTS");
+        press(subTab);
+        const platform::DisplayObject& name = phone.find(fmt::format("JT{}-1", id));
+        for (const char* caption : {"Join", "View"})
+            for (const platform::DisplayObject* button : phone.findAll(caption))
+                if (std::abs(Phone::centerOf(*button).y - Phone::centerOf(name).y) < 35 * core::Global::SCALE_FACTOR)
+                    phone.tap(*button);
         clock.advance(10ms);
     }
 
@@ -42,8 +38,6 @@ public:
             return {};
         return {first, std::ranges::next(first, static_cast<std::ptrdiff_t>(count), texts.end())};
     }
-
-    LocalServer local{network};
 };
 
 } // namespace rummy::test
