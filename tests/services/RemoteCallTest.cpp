@@ -212,8 +212,8 @@ TEST_F(RemoteCallTest, RejoinAndLeaveAnswerTheirTable) {
         leave();
         clock.advance();
     }
-    EXPECT_THAT(heard, ElementsAre("rejoined", "left", "|invalid_state", "invalid_state|invalid_state",
-                                   "Too late|", "Too late|"));
+    EXPECT_THAT(heard, ElementsAre("rejoined", "left", "invalid_state|invalid_state",
+                                   "invalid_state|invalid_state", "Too late|", "Too late|"));
 }
 
 } // namespace

@@ -140,6 +140,18 @@ TEST_F(Registration, ThePanelFollowsItsRoundThroughANewListUntilItShutsDown) {
     EXPECT_FALSE(phone.shows("Register") || phone.shows("Unregister"));
 }
 
+TEST_F(Registration, TheListMarksAndFiltersThePlayersOwnTournaments) {
+    registerFor();
+    press("Close");
+    EXPECT_TRUE(phone.shows("View") && phone.shows("12/18") && phone.shows("JT103-1"));
+
+    press("sortMenu");
+    clock.advance(1s);
+    press("Registered");
+    EXPECT_TRUE(phone.shows("JT101-1"));
+    EXPECT_FALSE(phone.shows("JT103-1"));
+}
+
 TEST_F(Registration, AFullOrAnnouncedRoundTakesNobody) {
     openPanel();
     round().fillTo(TournamentPlan::CAPACITY);

@@ -80,7 +80,7 @@ TEST_F(TourneyPlay, FromRegistrationThroughARejoinAndEveryLevelToTheWinners) {
     local.stack({.personStarts = true});
     waitUntil([&] { return isAtTable(); });
     waitForDeal();
-    EXPECT_TRUE(phone.shows("Level 1") && phone.shows("Premium") && phone.shows("400 (12)"));
+    EXPECT_TRUE(phone.shows("Level 1") && phone.shows("Premium -") && phone.shows("400 (12)"));
     EXPECT_FALSE(phone.shows("Schedule") || phone.shows("refresh"));
     look("first");
     const int firstTable = local.table()->id();
@@ -89,7 +89,8 @@ TEST_F(TourneyPlay, FromRegistrationThroughARejoinAndEveryLevelToTheWinners) {
     EXPECT_TRUE(phone.shows(OFFER));
     look("offer");
     press("Yes");
-    EXPECT_TRUE(phone.shows("Congratulations! You have 1000 T.Chips. Please wait for the next game to start."));
+    EXPECT_TRUE(
+        phone.shows("Congratulations! You have 1000 T.Chips. Please wait for the next game to start."));
     EXPECT_EQ(local.balance(CASH), 5000 - 50 - 25);
     press("Ok");
     EXPECT_TRUE(phone.shows(WAITING) && phone.shows("Waiting"));
@@ -152,7 +153,7 @@ TEST_F(TourneyPlay, AWonDealIsFollowedByAFreshTable) {
     EXPECT_THAT(local.sent("error"), IsEmpty());
 }
 
-TEST_F(TourneyPlay, LeavingIsAskedOnceAndAFailedLeaveKeepsTheTable) {
+TEST_F(TourneyPlay, OneLeaveIsSentAtATimeAndAFailedOneKeepsTheTable) {
     startTournament();
     waitForDeal();
     network.routeCall("tournament.leave", {.delay = 2s, .failure = "Connection reset"});
@@ -164,9 +165,8 @@ TEST_F(TourneyPlay, LeavingIsAskedOnceAndAFailedLeaveKeepsTheTable) {
     EXPECT_EQ(network.callsOf("tournament.leave").size(), 1u);
     ASSERT_TRUE(isAtTable());
 
-    network.answerCall("tournament.leave", true);
     leaveTable();
-    EXPECT_FALSE(isAtTable());
+    EXPECT_EQ(network.callsOf("tournament.leave").size(), 2u);
 }
 
 TEST_F(TourneyPlay, WhoHasLeftIsGivenNoFurtherTable) {
@@ -180,7 +180,7 @@ TEST_F(TourneyPlay, WhoHasLeftIsGivenNoFurtherTable) {
     EXPECT_FALSE(core::GameProps::isLandscape());
 }
 
-TEST_F(TourneyPlay, ALogoutClosesTheTableForGoodEvenWhenTheLeaveCallFails) {
+TEST_F(TourneyPlay, ALogoutClosesTheTableUntilTheNextLoginEvenWhenTheLeaveCallFails) {
     startTournament();
     waitForDeal();
     network.routeCall("tournament.leave", Reply::fail());
@@ -192,6 +192,10 @@ TEST_F(TourneyPlay, ALogoutClosesTheTableForGoodEvenWhenTheLeaveCallFails) {
     clock.advance(1s);
     EXPECT_FALSE(isAtTable());
     EXPECT_TRUE(phone.shows("LOGIN"));
+
+    // The server never heard of the leave, so the player is still in.
+    logIn(PLAYER, "rummy123");
+    waitUntil([&] { return isAtTable(); }, 30s);
 }
 
 TEST_F(TourneyPlay, AfterADropThePlayerWaitsUntilTheNextAllocationEvenOfTheSameTable) {
@@ -223,7 +227,8 @@ TEST_F(TourneyPlay, TheWaitSaysWhatItIsFor) {
         {"level", 61, WAITING},
         {"level", 60, "Please wait for next level to start in 01:20"},
         {"level_gap", 20, "You are in Level Gap. Please wait for next level to start in 00:20."},
-        {"finish", 5, "Tournament completed. Please wait for the running tables to complete and announce winners."},
+        {"finish", 5,
+         "Tournament completed. Please wait for the running tables to complete and announce winners."},
     };
     for (const auto& [state, seconds, text] : cases) {
         tellState(state, seconds);
@@ -248,10 +253,11 @@ TEST_F(TourneyPlay, ARejoinNearTheEndOfALevelCostsWhatTheNextLevelAsks) {
     EXPECT_THAT(local.received("tournament.rejoin"), IsEmpty());
 }
 
-TEST_F(TourneyPlay, ARejoinIsNeverChargedAboveThePriceOnTheScreen) {
+TEST_F(TourneyPlay, AnOfferThatWaitsFollowsThePriceThatWillBeCharged) {
     runOutOfChips();
     ASSERT_TRUE(phone.shows(OFFER));
-    waitUntil([&] { return paid().state() == "level_gap"; });
+    // Into the last minute of the level, of which no message tells.
+    clock.advance(2min);
     EXPECT_TRUE(phone.showsTextWith("Rs 50 will be deducted"));
     press("Yes");
     EXPECT_EQ(local.balance(CASH), 5000 - 50 - 50);
@@ -264,7 +270,8 @@ TEST_F(TourneyPlay, ARefusedRejoinSaysWhyAndASecondIsNotSentWhileOneIsPending) {
     EXPECT_TRUE(phone.shows("insufficient_balance"));
     press("Ok");
 
-    network.routeCall("tournament.rejoin", {.body = R"({"id":1,"error":{"message":"Not today"}})", .delay = 2s});
+    network.routeCall("tournament.rejoin",
+                      {.body = R"({"id":1,"error":{"message":"Not today"}})", .delay = 2s});
     for (int offer = 0; offer < 2; ++offer) {
         tell("tournament_player_state", {{"state", "need_rejoin"}});
         press("Yes");
@@ -277,11 +284,22 @@ TEST_F(TourneyPlay, ARefusedRejoinSaysWhyAndASecondIsNotSentWhileOneIsPending) {
 TEST_F(TourneyPlay, ARestartedClientIsBackAtItsTable) {
     startTournament();
     waitForDeal();
-    enterLobby();
+    enterLobby({"orbel", {1080, 2340}});
     clock.advance(5s);
+    look("restarted");
     ASSERT_TRUE(isAtTable());
     expectServersHand();
     EXPECT_TRUE(phone.showsTextWith("1000 ("));
+}
+
+TEST_F(TourneyPlay, ARestartedClientIsStillOfferedItsRejoin) {
+    runOutOfChips();
+    enterLobby({"kesto", {768, 1024}});
+    waitUntil([&] { return phone.shows(OFFER); }, 10s);
+    look("restarted-waiting");
+    press("Yes");
+    waitForDeal();
+    expectServersHand();
 }
 
 TEST_F(TourneyPlay, BrokenConnectionsLeaveThePlayerAtTheTable) {

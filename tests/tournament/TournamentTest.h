@@ -8,7 +8,9 @@ namespace rummy::test {
 class TournamentTest : public PlayTest {
 public:
     devserver::Account& demo() { return *local.house.accounts.find(PLAYER); }
-    devserver::Tournament& round(int id = devserver::FREE_TOURNAMENT) { return local.lobby.tournament(id, 1); }
+    devserver::Tournament& round(int id = devserver::FREE_TOURNAMENT) {
+        return local.lobby.tournament(id, 1);
+    }
 
     /// Goes to the list that holds the tournament's first round, and touches that row's button.
     void openPanel(int id = devserver::FREE_TOURNAMENT) {
@@ -19,7 +21,8 @@ public:
         const platform::DisplayObject& name = phone.find(fmt::format("JT{}-1", id));
         for (const char* caption : {"Join", "View"})
             for (const platform::DisplayObject* button : phone.findAll(caption))
-                if (std::abs(Phone::centerOf(*button).y - Phone::centerOf(name).y) < 35 * core::Global::SCALE_FACTOR)
+                if (std::abs(Phone::centerOf(*button).y - Phone::centerOf(name).y) <
+                    35 * core::Global::SCALE_FACTOR)
                     phone.tap(*button);
         clock.advance(10ms);
     }

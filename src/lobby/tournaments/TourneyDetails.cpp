@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 #include "core/Lib.h"
+#include "lobby/Widgets.h"
 #include "lobby/tournaments/TourneyLayout.h"
 #include "lobby/tournaments/TourneyLists.h"
 #include "model/QVAppModel.h"
@@ -83,11 +84,12 @@ platform::Label& TourneyDetails::addField(Sprite& line, const std::string& capti
 }
 
 platform::Button& TourneyDetails::addButton(const std::string& caption) {
-    const TextPropVO style{
-        .fontName = "lightFont", .fontSize = 16, .fontColor = ThemeProps::BLACK_COLOR, .text = caption};
-    Button& button = _playersLine->addChild(getFlTextRectButton(BUTTON_SIZE.width, BUTTON_SIZE.height,
-                                                                ThemeProps::JOIN_BUTTON_COLOR,
-                                                                ThemeProps::JOIN_BUTTON_OVER_COLOR, style));
+    Button& button = _playersLine->addChild(makeJoinButton({.fontName = "lightFont",
+                                                            .fontSize = 16,
+                                                            .fontColor = ThemeProps::BLACK_COLOR,
+                                                            .width = BUTTON_SIZE.width,
+                                                            .height = BUTTON_SIZE.height,
+                                                            .text = caption}));
     button.setTouchMargin(BAND_PADDING);
     return button;
 }

@@ -51,8 +51,12 @@ void SessionFlow::bringLoginToView() {
 /// Whoever logs in next must not find them open.
 void SessionFlow::closeWindows() {
     _router.pages->close();
-    _views.joinPopup.hide();
     _views.reportProblem.hide();
+    closeLobbyWindows();
+}
+
+void SessionFlow::closeLobbyWindows() {
+    _views.joinPopup.hide();
     _views.aboutUs.hide();
     _views.slideMenu.hide();
     _views.account.hide();

@@ -15,6 +15,8 @@ public:
     /// Asks first.
     void requestLogOut();
     void handleLogOutConfirm();
+    /// The menu, the pop-ups and the tournament panel.
+    void closeLobbyWindows();
 
 private:
     void onLoginSuccess();

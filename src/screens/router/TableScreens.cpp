@@ -16,6 +16,7 @@
 #include "table/controller/topics/TableLeaving.h"
 #include "table/controller/topics/TableWindows.h"
 #include "table/controller/topics/TourneyTable.h"
+#include "ui/alerts/AlertWindow.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +100,9 @@ void TableScreens::onUnfinishGameRequest() {
 
 void TableScreens::createNewTourneyGameScreen(const TourneyRound& round) {
     QVAppModel& app = QVAppModel::getInstance();
+    // The lobby connection outlives a logout.
+    if (!app.isValidSession)
+        return;
     const Row row = app.getTourneyObject(round.key());
     if (!row)
         return logAllocation("TID= " + round.tournamentId);
@@ -107,6 +111,9 @@ void TableScreens::createNewTourneyGameScreen(const TourneyRound& round) {
 
     Screen* open = findByKey(round.tableKey());
     logAllocation(fmt::format("isTourneyGameCreated = {}", open != nullptr));
+    // A tournament table comes unasked, whatever the player has open.
+    if (!open || !open->isVisible())
+        _router.session->closeLobbyWindows();
     if (open) {
         open->tourney()->updateNewTourneyTable(allocation);
         return show(*open);
@@ -131,6 +138,7 @@ Screen& TableScreens::addScreen() {
     show(screen);
     _views.titleBar.hideSubMenu();
     _views.titleBar.bringToFront();
+    _views.alert.bringToFront();
     _views.networkStatus.bringToFront();
     _router.connection->keepNoticeInFront();
     return screen;

@@ -25,8 +25,9 @@ bool storeRanks(TourneyVO& tourney, const Json& message) {
     for (const auto& [account, entry] : members(member(message, "tournament_ranks"))) {
         if (!toFlag(element(entry, 0)) || !toFlag(element(entry, 1)))
             continue;
-        const TourneyPlayerRanksVO standing{
-            .accountID = parseInt(account), .rank = toInt(element(entry, 0)), .chips = toInt(element(entry, 2))};
+        const TourneyPlayerRanksVO standing{.accountID = parseInt(account),
+                                            .rank = toInt(element(entry, 0)),
+                                            .chips = toInt(element(entry, 2))};
         tourney.playersRankDic[account] = standing;
         if (standing.accountID == QVAppModel::getInstance().accountId)
             tourney.playerRank = standing.rank;

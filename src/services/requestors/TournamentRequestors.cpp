@@ -125,9 +125,7 @@ void TourneyTableRequestor::call(std::string_view method, const TourneyRound& ro
 
 void RejoinTournamentAPIRequestor::rejoin(const TourneyRound& round, const std::string& serverId) {
     call("tournament.rejoin", round, serverId, TourneyDataEvent::TOURNEYREJOIN, [this](const Json& fault) {
-        const std::string code = codeOf(fault);
-        dispatch(TourneyDataEvent::TOURNEYREJOINFAIL,
-                 {code.empty() ? textOf(fault) : core::textAt(fault, "message"), code});
+        dispatch(TourneyDataEvent::TOURNEYREJOINFAIL, {textOf(fault), codeOf(fault)});
     });
 }
 

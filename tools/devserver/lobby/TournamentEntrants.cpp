@@ -166,7 +166,8 @@ void Tournament::welcome(const Account& account) {
     if (!entrant || entrant->hasLeft || _state == "winners")
         return;
     tellState(account);
-    if (entrant->table)
+    // Also between tables: the wait and the offer of a rejoin are shown at the client's table.
+    if (_level > 0 && entrant->state != "finished")
         tellTable(*entrant);
     if (_level > 0)
         _lobby.tell(account, "tournament_ranks", ranksJson());

@@ -85,15 +85,14 @@ Json TournamentPlan::prizesJson(std::optional<Money> pot) const {
 }
 
 std::string TournamentPlan::helpHtml() const {
-    return fmt::format(
-        "<p><b>How it is played</b></p>"
-        "<p>Everybody starts with {} tournament chips and plays points rummy.</p>"
-        "<p>There are {} levels of {} minutes, and the bet rises with each.</p>"
-        "<p>After each deal, and when you drop, you move to a new table.</p>"
-        "<p>If your chips no longer cover {} points you are out, but you may rejoin before the "
-        "last level.</p>"
-        "<p>Those with the most chips at the end win the prizes.</p>",
-        level(1).chips / WHOLE, lastLevel(), LEVEL / 1min, FULL_POINTS);
+    return fmt::format("<b>How it is played</b><br><br>"
+                       "Everybody starts with {} tournament chips and plays points rummy.<br><br>"
+                       "There are {} levels of {} minutes, and the bet rises with each.<br><br>"
+                       "After each deal, and when you drop, you move to a new table.<br><br>"
+                       "If your chips no longer cover {} points you are out, but you may rejoin before the "
+                       "last level.<br><br>"
+                       "Those with the most chips at the end win the prizes.",
+                       level(1).chips / WHOLE, lastLevel(), LEVEL / 1min, FULL_POINTS);
 }
 
 } // namespace rummy::devserver

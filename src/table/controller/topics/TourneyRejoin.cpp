@@ -5,6 +5,7 @@
 #include "model/QVAppModel.h"
 #include "table/controller/TableParts.h"
 #include "table/controller/topics/TourneyRecord.h"
+#include "ui/alerts/AlertWindow.h"
 
 #include <cmath>
 
@@ -17,9 +18,21 @@ using ui::langText;
 
 namespace {
 
+constexpr auto PRICE_CHECK_INTERVAL = 250ms;
+
 /// The level that the player would come back into.
 const TourneyLevelVO* levelOfReturn(const TourneyVO& tourney, bool isCurrentLevelOver) {
     return isCurrentLevelOver && nextLevel(tourney) ? nextLevel(tourney) : currentLevel(tourney);
+}
+
+/// None without the level, whose price is then unknown and must not pass for free.
+std::optional<std::string> questionFor(const TourneyVO& tourney) {
+    const TourneyLevelVO* level = levelOfReturn(tourney, !isLevelOpen(tourney));
+    if (!level)
+        return std::nullopt;
+    return std::isnan(level->rejoinAmt)
+               ? langText("TOU_REJOIN_FREEMESS")
+               : core::replaceFirst(langText("TOU_REJOIN_MESS"), "xxx", core::numberText(level->rejoinAmt));
 }
 
 } // namespace
@@ -34,19 +47,23 @@ TourneyRejoin::TourneyRejoin(TableParts& parts)
 
 void TourneyRejoin::offer() {
     const TourneyVO& tourney = _model.tourneyVO.value();
-    const TourneyLevelVO* level = levelOfReturn(tourney, !isLevelOpen(tourney));
-    // Without the level its price is unknown, and must not pass for free.
-    if (_isPlayerRejectedTourneyRejoin || tourney.playerState == "finished" || !level)
+    const std::optional<std::string> question = questionFor(tourney);
+    if (_isPlayerRejectedTourneyRejoin || tourney.playerState == "finished" || !question)
         return;
-    const std::string question =
-        std::isnan(level->rejoinAmt)
-            ? langText("TOU_REJOIN_FREEMESS")
-            : core::replaceFirst(langText("TOU_REJOIN_MESS"), "xxx", core::numberText(level->rejoinAmt));
     const auto refuse = [this] {
         _isPlayerRejectedTourneyRejoin = true;
         _parts.alerts->hideAllAlerts();
     };
-    _parts.alerts->showConfirmAlert(question, {{"Yes", [this] { rejoinTourneyRequest(); }}, {"No", refuse}});
+    _parts.alerts->showConfirmAlert(*question, {{"Yes", [this] { rejoinTourneyRequest(); }}, {"No", refuse}});
+    _priceWatch = every(PRICE_CHECK_INTERVAL, [this, question] { checkPrice(*question); });
+}
+
+/// The price changes in a level's last minute, and no message says so.
+void TourneyRejoin::checkPrice(const std::string& question) {
+    if (!_views.alert.isVisible() || _views.alert.messageStr() != question)
+        _priceWatch.cancel();
+    else if (questionFor(_model.tourneyVO.value()) != question)
+        offer();
 }
 
 void TourneyRejoin::rejoinTourneyRequest() {

@@ -15,12 +15,14 @@ public:
     void offer();
 
 private:
+    void checkPrice(const std::string& question);
     void rejoinTourneyRequest();
     void onRejoined();
     void onRejoinFailed(const model::TourneyFault& fault);
 
     platform::Owned<services::RejoinTournamentAPIRequestor> _rejoinTourneyRequestor;
     bool _isPlayerRejectedTourneyRejoin = false;
+    platform::Slot _priceWatch;
 };
 
 } // namespace rummy::table
