@@ -297,6 +297,9 @@ TEST_F(TourneyPlay, ARestartedClientIsStillOfferedItsRejoin) {
     enterLobby({"kesto", {768, 1024}});
     waitUntil([&] { return phone.shows(OFFER); }, 10s);
     look("restarted-waiting");
+    // A new table needs other players who are free.
+    local.house.computerStyle = ComputerStyle::Timid;
+    local.stack({.personStarts = true});
     press("Yes");
     waitForDeal();
     expectServersHand();
