@@ -35,7 +35,7 @@ void Table::describe(Peer& peer) const {
         peer.send("version", {{"version", "1"}});
     // A client that has ticked "Don't deal next game" leaves on this message, which must not cost it the
     // deal.
-    if (!(stakes().isPoints() && isDealing && own && _deal->includes(*own)))
+    if (stakes().isTournament() || !(stakes().isPoints() && isDealing && own && _deal->includes(*own)))
         peer.send("round_id", {{"round_id", _roundId}});
     peer.send("state", _room.stateJson());
     peer.send("seats", _room.seatsJson());
