@@ -176,6 +176,11 @@ TEST_F(SeatsTest, TheTickerAnnouncesAWrongShowOnceForTwoSeconds) {
     EXPECT_EQ(ticker.text(), "ravi has placed a wrong show and has been dropped from the game");
     clock.advance(1s);
     EXPECT_EQ(ticker.text(), "");
+
+    ticker.showInfoText("ravi has left the table", true);
+    ticker.showInfoText("Please select a card and click on SHOW");
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "") << "a text does not inherit the protection of the one that it replaced";
 }
 
 TEST_F(SeatsTest, TheClockAndTheLevelBoxKeepTime) {

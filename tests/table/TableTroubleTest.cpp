@@ -6,10 +6,19 @@ namespace rummy::test {
 namespace {
 
 using core::Json;
-using Trouble = StackedGameTest;
 using Channel = LocalServer::Channel;
 
 constexpr auto RECONNECTING = "Reconnecting to game server. Please wait..";
+
+class Trouble : public StackedGameTest {
+public:
+    void setOnline(bool isOnline) {
+        network.isOnline = isOnline;
+        network.dispatch(platform::Network::NETWORK_CHANGE);
+        waitUntil([&] { return appModel.isConnected == isOnline; });
+        clock.advance(3s);
+    }
+};
 
 TEST_F(Trouble, AConnectionCutInMidTurnComesBackWithTheSameHand) {
     startKnownGame();
@@ -59,12 +68,6 @@ TEST_F(Trouble, ARefreshConnectsAnewAndADeclareSurvivesIt) {
 
 TEST_F(Trouble, TheOfflineNoticeSpeaksOfTheGameOnlyWhileItIsInSight) {
     startKnownGame();
-    const auto setOnline = [this](bool isOnline) {
-        network.isOnline = isOnline;
-        network.dispatch(platform::Network::NETWORK_CHANGE);
-        waitUntil([&] { return appModel.isConnected == isOnline; });
-        clock.advance(3s);
-    };
     setOnline(false);
     EXPECT_TRUE(phone.showsTextWith("autoplay mode"));
     phone.screenshot("trouble-offline");
@@ -72,6 +75,23 @@ TEST_F(Trouble, TheOfflineNoticeSpeaksOfTheGameOnlyWhileItIsInSight) {
     pickFromMenu("Back to Lobby");
     setOnline(false);
     EXPECT_TRUE(phone.showsTextWith("App will resume automatically"));
+}
+
+TEST_F(Trouble, ALossOfTheInternetThatTheSocketSurvivesDoesNotCostTheTurn) {
+    startKnownGame();
+    setOnline(false);
+    setOnline(true);
+    ASSERT_TRUE(local.sent("table_config").empty());
+    EXPECT_FALSE(phone.shows(RECONNECTING));
+    pick("open");
+    EXPECT_EQ(onWire("pick"), R"({"pile":"open"})");
+
+    network.onConnection = [](FakeConnection&) {};
+    local.drop(Channel::Table);
+    waitUntil([this] { return phone.shows(RECONNECTING); }, 30s);
+    setOnline(false);
+    setOnline(true);
+    EXPECT_TRUE(phone.shows(RECONNECTING)) << "this time the socket is gone";
 }
 
 TEST_F(Trouble, MessagesInAnyOrderUnderAnyTouchesBreakNothing) {
@@ -206,6 +226,26 @@ TEST_F(ScriptedTrouble, ARefusedDiscardOrShowLeavesTheTurnAsItWas) {
     press("Discard");
     EXPECT_EQ(peer().received("show").size(), 1u);
     EXPECT_EQ(peer().received("discard").size(), 2u);
+}
+
+TEST_F(ScriptedTrouble, ARefusedDeclareBringsTheHandBackUntilOneIsTaken) {
+    peer().send("state", {{"state", "meld"}});
+    peer().send("meld", {{"player_id", "ravi"}, {"valid", true}});
+    const auto declare = [this] {
+        press("DECLARE");
+        press("Yes");
+        EXPECT_EQ(handOnScreen(), "");
+    };
+    declare();
+    peer().sendError("Not now+Busy");
+    press("Ok");
+    EXPECT_EQ(handOnScreen(), HAND);
+    declare();
+    EXPECT_EQ(peer().received("meld").at(1), peer().received("meld").at(0));
+
+    peer().send("meld", {{"player_id", ALIAS}, {"valid", true}});
+    peer().sendError("Not now+Busy");
+    EXPECT_EQ(handOnScreen(), "");
 }
 
 TEST_F(ScriptedTrouble, WhoChoseTheNextRoundIsSeatedAgainUnlessTheyHaveLeft) {

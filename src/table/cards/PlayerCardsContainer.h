@@ -30,6 +30,8 @@ public:
     bool hasNewHand() const;
     /// Deals the hand record: an ungrouped one flies in, unless it replaces the cards of a game under way.
     void distributePlayerCards(bool isCardInGame);
+    /// Lays these cards out at once, and tells the server nothing.
+    void replaceCards(const rules::CardGroups& groups);
     void showPickCard();
     void showDiscardCard(const rules::CardId& card);
     /// While a show is placed no discard is offered. The card to show is the one selected at this moment.
@@ -48,7 +50,6 @@ private:
     Button& addFloatingButton(const std::string& caption, platform::Callback action);
 
     // The cards and what the server hears of them.
-    void replaceCards(const rules::CardGroups& groups);
     PlayerCardComp& addCardView(CardKey key);
     void flyInDealtCards();
     /// The view stays on the display, for the caller to see off.

@@ -215,6 +215,16 @@ void TableCardsView::onMeldPreviewResponse() {
     dispatch(GameUIEvent::REQUEST_MELD_CARDS, groups);
 }
 
+void TableCardsView::returnDeclaredHand() {
+    if (!PlayerStanding(*msgModel).isContending())
+        return;
+    if (!_playerCardsComp->isCardsInGame())
+        _playerCardsComp->replaceCards(_lastHand);
+    _playerCardsComp->setShowSelected(true);
+    _userButtonsComp->sortBtnVisible(true);
+    showDeclareButton();
+}
+
 void TableCardsView::showWrongCardToOpenDeck() {
     game().openCard.card = game().meldVO.card;
     showDiscardedCard();

@@ -73,6 +73,8 @@ public:
     void showDeclareButton();
     /// Raises `REQUEST_MELD_CARDS` with the hand, and empties it.
     void onMeldPreviewResponse();
+    /// The cards and DECLARE come back, when the server refuses the declare.
+    void returnDeclaredHand();
     void showWrongCardToOpenDeck();
 
     // Dropping.

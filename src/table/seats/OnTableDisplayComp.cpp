@@ -108,9 +108,10 @@ void OnTableDisplayComp::announceWrongShow() {
 void OnTableDisplayComp::showInfoText(std::string text, bool autoHide, platform::Seconds time) {
     _autoHide.cancel();
     setLine(std::move(text));
+    // The protection ends with its text, or this one would stay on the felt for the rest of the game.
+    _isAutoHideMessage = autoHide;
     if (!autoHide)
         return;
-    _isAutoHideMessage = true;
     _autoHide = after(time, [this] {
         _isAutoHideMessage = false;
         setLine({});

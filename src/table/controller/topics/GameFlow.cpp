@@ -65,7 +65,7 @@ void GameFlow::clearGame() {
     _views.cards.cleanUp();
     hideDealerIcon();
     _views.cards.showDropSelected(false);
-    _parts.moves->hideMeldPreview();
+    _parts.moves->endDeclare();
     _isDealt = false;
 }
 
@@ -280,7 +280,7 @@ void GameFlow::handleMeld() {
         _isCardMelded = true;
         // The server declares for a player who takes too long, which leaves them nothing to arrange or
         // answer.
-        _parts.moves->hideMeldPreview();
+        _parts.moves->endDeclare();
         _views.cards.cleanUpOwnCardsForDrop();
     }
     ui::QVRummySoundManager::getInstance().playChannelSound("wonGame");

@@ -33,6 +33,15 @@ void PlayerMoves::onRefusal() {
     _views.cards.returnOfferedCard();
     if (std::exchange(_isShowPending, false))
         _views.cards.setShowSelected(false);
+    if (std::exchange(_isDeclarePending, false)) {
+        _views.cards.returnDeclaredHand();
+        _views.ticker.showInfoText(ui::langText("DeclareMessage"));
+    }
+}
+
+void PlayerMoves::endDeclare() {
+    _isDeclarePending = false;
+    hideMeldPreview();
 }
 
 void PlayerMoves::onCardPickedClick(Pile pile) {
@@ -108,6 +117,7 @@ void PlayerMoves::onMeldPreviewResponse(bool isConfirmed) {
 }
 
 void PlayerMoves::onMeldRequest() {
+    _isDeclarePending = true;
     _views.seats.stopTimer();
     _views.ticker.cleanUp();
 }

@@ -16,9 +16,10 @@ public:
     void pickApproved() { _isPickingArmed = true; }
     /// The server has taken the show, so a later refusal is about something else.
     void onShowPlaced() { _isShowPending = false; }
+    /// The hand is declared or the game over, so no refusal can bring the cards back.
+    void endDeclare();
     /// An error does not name the request that it refuses, so whatever was waiting can be tried again.
     void onRefusal();
-    void hideMeldPreview();
 
 private:
     void onCardPickedClick(model::Pile pile);
@@ -29,11 +30,13 @@ private:
     /// Tells the player to select a card, if they have not.
     bool checkSelection();
     void showMeldPreview(const rules::CardGroups& groups);
+    void hideMeldPreview();
     void onMeldPreviewResponse(bool isConfirmed);
     void onMeldRequest();
 
     bool _isPickingArmed = true;
     bool _isShowPending = false;
+    bool _isDeclarePending = false;
 };
 
 } // namespace rummy::table

@@ -10,15 +10,31 @@
 
 namespace rummy::table {
 
+namespace {
+
+/// How long a socket gets, once the internet is back, to report that it did not survive.
+constexpr auto SURVIVAL_WAIT = 2s;
+
+} // namespace
+
 void TableConnection::netConnectivity(bool isReachable) {
     _views.connectionIcon.updateState();
     // A player who waits for a tournament table has no connection, so no message would end the notice.
-    if (isReachable && !_isTableConfigAvailable && !_table.isWaitingForTable())
+    if (isReachable && !_isTableConfigAvailable && !_table.isWaitingForTable()) {
         showReconnectingMess();
+        // A socket that survived is sent no configuration, and on the player's turn nothing at all.
+        _survivalWait = after(SURVIVAL_WAIT, [this] {
+            if (!_isSocketUp)
+                return;
+            _isTableConfigAvailable = true;
+            hideReconnectingMess();
+        });
+    }
     _isTableConfigAvailable = false;
 }
 
 void TableConnection::onGameSocketReconnecting() {
+    _isSocketUp = false;
     if (std::exchange(_isTableConfigAvailable, false))
         showReconnectingMess();
 }

@@ -10,7 +10,7 @@ class TableConnection : public TableTopic {
 public:
     explicit TableConnection(TableParts& parts) : TableTopic(parts) {}
 
-    void onTableConfig() { _isTableConfigAvailable = true; }
+    void onTableConfig() { _isTableConfigAvailable = _isSocketUp = true; }
     void netConnectivity(bool isReachable);
     void onGameSocketReconnecting();
     void hideReconnectingMess();
@@ -22,6 +22,9 @@ private:
 
     /// Cleared when the connection may have been lost, until the server sends the configuration again.
     bool _isTableConfigAvailable = false;
+    /// The socket that brought the configuration has reported no loss since, whatever the internet did.
+    bool _isSocketUp = false;
+    platform::Slot _survivalWait;
 };
 
 } // namespace rummy::table
