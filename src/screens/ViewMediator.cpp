@@ -60,8 +60,8 @@ void ViewMediator::showNetConnectionAlert(const std::string& text) {
 
 void ViewMediator::showExitAppAlert() {
     if (_router)
-        _router->alerts->show("Updates Available, Please relaunch the application",
-                              {{"Ok", [] { platform::Device::current().exit(); }}});
+        _router->alerts->insist("Updates Available, Please relaunch the application",
+                                {{"Ok", [] { platform::Device::current().exit(); }}});
 }
 
 } // namespace rummy::screens

@@ -67,6 +67,17 @@ TEST_F(MenuTest, TheAccountAndTheTopBarShowTheWalletAndRefillChips) {
     EXPECT_EQ(phone.all<platform::WebView>().size(), 1U);
 }
 
+TEST_F(MenuTest, TheNextAccountNeverSeesThePreviousBalance) {
+    startInLobby();
+    EXPECT_TRUE(phone.shows("2500.00"));
+    pickEntry("Logout");
+    press("Yes");
+    network.routeCall("wallet.get_balance", Reply::stall());
+    answerLogin(acceptedLogin({{"account_id", 202}, {"session_id", "next"}, {"username", "ravi"}}));
+    logIn("ravi");
+    EXPECT_FALSE(phone.shows("2500.00"));
+}
+
 TEST_F(MenuTest, MyTablesListsTheRunningTablesThatTheLobbyKnowsAndReopensOne) {
     startInLobby();
     lobby().send("active_tables", {{"active_tables", Json::array()}});

@@ -14,6 +14,7 @@ constexpr const char* LOGIN_POST = "/account/login";
 constexpr const char* SESSION_CHECK = "authentication.get_session_details";
 constexpr const char* VALIDATING = "Validating Credentials. Please wait.. ";
 constexpr const char* TURN_ON_LOCATION = "To Continue, Please turn on location service in your device.";
+constexpr const char* IN_TELANGANA = "Your Geo-location has been detected in Telangana.";
 constexpr const char* LOCATING = "Validating your location. Please wait...";
 
 class LoginTest : public ScreensTest {
@@ -182,7 +183,7 @@ TEST_F(LoginTest, ALoginThatNeedsTheLocationCanBeRepeatedHoweverTheCheckEnds) {
 
 TEST_F(LoginTest, OnlyABlockedStateIsNamedAsOne) {
     const std::pair<std::function<void()>, const char*> cases[]{
-        {[&] { locateIn("Telangana"); }, "Your Geo-location has been detected in Telangana."},
+        {[&] { locateIn("Telangana"); }, IN_TELANGANA},
         {[&] { network.route("/maps/", Reply{.body = "<html>"}); }, TURN_ON_LOCATION},
         {[&] { device.position.reset(); }, TURN_ON_LOCATION},
     };
@@ -204,6 +205,47 @@ TEST_F(LoginTest, OnlyABlockedStateIsNamedAsOne) {
         EXPECT_EQ(inputs().size(), 2U);
         std::filesystem::remove(storage.storageDirectory() / "userdata.xml");
     }
+}
+
+TEST_F(LoginTest, ABlockedStateFoundBeforeTheLoginStillBarsPlay) {
+    locateIn("Telangana");
+    start();
+    clock.advance(2s);
+    signIn();
+    EXPECT_TRUE(phone.showsTextWith(IN_TELANGANA));
+
+    // A remembered session posts no address that the server could refuse.
+    network.routeCall(SESSION_CHECK, {.body = R"({"result":{"account_id":101}})", .delay = 3s});
+    start();
+    clock.advance(4s);
+    EXPECT_TRUE(phone.showsTextWith(IN_TELANGANA));
+}
+
+TEST_F(LoginTest, OnlyAnAnsweredLogoutEndsTheBlockedStateAlert) {
+    locateIn("Telangana");
+    startInLobby({.appType = "chip"});
+    clock.advance(21s);
+    lobby().sendError("Something else+code");
+    EXPECT_TRUE(phone.showsTextWith(IN_TELANGANA)) << "neither the premium offer nor an error replaces it";
+
+    for (const Reply& failure : {Reply::fail(), Reply::stall()}) {
+        network.routeCall("authentication.logout", failure);
+        press("Close");
+        EXPECT_TRUE(phone.showsTextWith(IN_TELANGANA));
+    }
+    network.answerCall("authentication.logout", {{"status", true}});
+    press("Close");
+    EXPECT_FALSE(phone.showsTextWith(IN_TELANGANA));
+    EXPECT_EQ(inputs().size(), 2U);
+}
+
+TEST_F(LoginTest, WithTheLocationOffARefusedLogoutIsNoWayIn) {
+    network.refuseCall("authentication.logout", {{"message", "no session"}});
+    device.setLocationMuted(true);
+    start();
+    press("Close");
+    signIn();
+    EXPECT_TRUE(phone.shows(TURN_ON_LOCATION));
 }
 
 TEST_F(LoginTest, ASlowFirstFixDoesNotCostTheLogin) {

@@ -103,6 +103,30 @@ TEST_F(RouterTest, TheFirstRunningTableIsReopenedOnceForEachLogin) {
     EXPECT_THAT(reopened, ElementsAre("1", "4"));
 }
 
+TEST_F(RouterTest, ARunningTablesAnswerLeavesTheOpenTableCurrent) {
+    startInLobby();
+    lobby().send("active_tables", {{"active_tables", Json::array()}});
+    giveTable(lobbyRow("101", 6), "7");
+    const std::string other = core::textAt(*lobbyRow("201", 2), "hashmap");
+    lobby().send("active_tables", {{"active_tables", Json::array({{{"key", other}, {"table_id", 8}}})}});
+    EXPECT_EQ(appModel.currentTableKey, core::textAt(*lobbyRow("101", 6), "hashmap"));
+}
+
+TEST_F(RouterTest, NothingThatWasUnderWayOutlivesTheSession) {
+    network.routeCall(PROFILE_CHECK, {.body = R"({"result":{"status":false}})", .delay = 25s});
+    startInLobby();
+    pickFromMenu("logout");
+    router().dispatch(AppUIEvent::SEND_JOIN_REQUEST, Json::object());
+    network.answerCall("authentication.get_session_details", {{"account_id", 0}});
+    clock.advance(30s);
+    lobby().send(
+        "join",
+        {{"key", core::textAt(*lobbyRow("101", 6), "hashmap")}, {"server_id", "1"}, {"table_id", "7"}});
+
+    EXPECT_EQ(inputs().size(), 2U) << "no wait, page or table lies over the login screen";
+    EXPECT_FALSE(phone.shows("Do you really want to exit?"));
+}
+
 TEST_F(RouterTest, TheProfilePageComesBackUntilItIsCompleteAndTheCashierJustCloses) {
     network.answerCall(PROFILE_CHECK, {{"status", false}});
     startInLobby();

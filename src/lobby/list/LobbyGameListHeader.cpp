@@ -51,12 +51,13 @@ void LobbyGameListHeader::createView() {
 LobbyGameListHeader::Group LobbyGameListHeader::addGroup(const std::string& caption, double width) {
     auto& sprite = add<Sprite>();
     sprite.setY((HEIGHT - GROUP_HEIGHT) / 2);
-    addText(sprite, ui::textStyle("ListComp.HeaderText", caption), {0, 5, width, 22});
+    addText(sprite, ui::textStyle("ListComp.HeaderText", caption), {0, 3, width, 22});
 
     TextPropVO style = ui::textStyle("ListComp.HeaderText");
     style.fontColor = ThemeProps::getThemeColor(ThemeProps::PRIMARY_COLOR);
+    style.fontSize = 20;
     style.bold = true;
-    return {&sprite, &addText(sprite, style, {0, 28, width, 22})};
+    return {&sprite, &addText(sprite, style, {0, 25, width, 28})};
 }
 
 LobbyGameListHeader::Group LobbyGameListHeader::addBalance(const std::string& caption, double x,

@@ -76,6 +76,10 @@ void MainTabComp::createSubTabs() {
     for (int number = 1; const std::string& name : _tabData[_selected.tab - 1].subTabs) {
         auto& button = _subTabRow->content().add<SubTabButton>(name, number, selectedColor());
         button.setX((UnderlinedTab::WIDTH + 1) * (number - 1));
+        // That skin's blue and magenta captions cannot be read on its grey strip.
+        if (ThemeProps::isKesto())
+            button.addChildAt(getRoundedRect(UnderlinedTab::WIDTH - 4, 46, ThemeProps::VEVOVAZIDO_LHEADER), 0)
+                .setPosition(2, 5);
         _subTabs.push_back(&button);
         ++number;
     }

@@ -45,10 +45,6 @@ MainTabButton::MainTabButton(const std::string& label, int btnIndex, ui::Color s
                     70, 70) {}
 
 SubTabButton::SubTabButton(const std::string& label, int btnIndex, ui::Color selectedColor, double width)
-    : UnderlinedTab(captionStyle("TabButtons.STButton", label, width), btnIndex, selectedColor, 50, 54) {
-    // That skin's blue and magenta captions cannot be read on its grey strip.
-    if (ThemeProps::isKesto())
-        addChildAt(getRoundedRect(width - 4, 46, ThemeProps::VEVOVAZIDO_LHEADER), 0).setPosition(2, 5);
-}
+    : UnderlinedTab(captionStyle("TabButtons.STButton", label, width), btnIndex, selectedColor, 50, 54) {}
 
 } // namespace rummy::lobby

@@ -15,7 +15,7 @@ inline constexpr platform::Color SHADE = 0xF4F4F6;
 inline constexpr platform::Color INK = 0x1D1F25;
 
 inline double panelWidth() {
-    return core::Global::APP_WIDTH - 2 * core::Global::PADDING;
+    return core::Global::fullWidth() - 2 * core::Global::PADDING;
 }
 
 inline double blockWidth() {

@@ -25,6 +25,7 @@ using Action = model::TourneyRegistration::Action;
 namespace {
 
 constexpr double SHADOW_REACH = 24;
+constexpr double CROSS_SIZE = 22;
 /// Of the leaderboard or the winners, which follow the two tabs that every round has.
 constexpr std::size_t STANDINGS_TAB = 2;
 
@@ -80,6 +81,8 @@ void TourneyLobbyComp::createHeader() {
     _title = &_panel->addChild(getLabel(ui::textStyle("TourneyLobby.Title")));
     _title->setX(GAP + TEXT_INSET);
 
+    // Shows through the cross, which the band's own colour would make hard to see.
+    _closeBacking = &_panel->addChild(getFLRectSprite(CROSS_SIZE, CROSS_SIZE, ThemeProps::WHITE_COLOR));
     _closeButton = &_panel->addChild(getNewAppUIButton("Close"));
     _closeButton->setScale(0.7);
     _closeButton->setTouchMargin(16);
@@ -180,6 +183,9 @@ void TourneyLobbyComp::reposition() {
     _headerBand->setWidth(size.width);
     _closeButton->setPosition(size.width - _closeButton->width() - GAP,
                               (TITLE_HEIGHT - _closeButton->height()) / 2);
+    _closeBacking->setPosition(
+        _closeButton->position() +
+        platform::Point{(_closeButton->width() - CROSS_SIZE) / 2, (_closeButton->height() - CROSS_SIZE) / 2});
     // The scroll bar runs in the margin beside the blocks.
     _scroller->setSize(size.width - GAP, size.height - _scroller->y() - GAP);
 

@@ -60,6 +60,7 @@ private:
     Sprite* _body = nullptr;
     Sprite* _headerBand = nullptr;
     Label* _title = nullptr;
+    Sprite* _closeBacking = nullptr;
     Button* _closeButton = nullptr;
     platform::ScrollContainer* _scroller = nullptr;
     TourneyDetails* _details = nullptr;

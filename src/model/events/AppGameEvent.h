@@ -36,7 +36,6 @@ struct AppGameEvent {
     static constexpr Event<std::vector<std::string>> HANDLE_PLAYER_LEFT{"AppGameEventHandlePlayerLeft"};
     /// The server seat that is reserved for the player in the next round.
     static constexpr Event<int> SIT_MESSAGE{"AppGameEventsitMessage"};
-    static constexpr Event<> HIDE_BUYIN_WINDOW{"AppGameEventhideBuyInWin"};
 };
 
 } // namespace rummy::model

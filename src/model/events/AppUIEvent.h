@@ -98,7 +98,6 @@ struct AppUIEvent {
     static constexpr Event<> WAITING_CLOSED{"AppUIEventWaitingCompClosed", Bubbles::Yes};
     static constexpr Event<> SHOW_MESSAGE_WAITING_SCREEN{"AppUIEventShowMessageWaitingScreen", Bubbles::Yes};
     static constexpr Event<> HIDE_MESSAGE_WAITING_SCREEN{"AppUIEventHideMessageWaitingScreen", Bubbles::Yes};
-    static constexpr Event<> HIDE_BANNER_SCREEN{"AppUIEventHideBannerScreen", Bubbles::Yes};
     static constexpr Event<> IMAGECOMP_IMAGE_LOADED{"AppUIEventImageCompImageLoaded", Bubbles::Yes};
 
     // Turning the canvas. An owner raises the last three on itself, and its children listen there.

@@ -11,7 +11,6 @@ struct GameControlEvent {
     /// As above, for a running table that the player returns to.
     static constexpr Event<> HANDLE_UNFINISHED{"GameControlEventHandleUnfinished", Bubbles::Yes};
     static constexpr Event<> HIDE_PLAYERSTABLE_WIN{"GameControlEventHidePlayersTableWin", Bubbles::Yes};
-    static constexpr Event<> HIDE_BUYIN_WIN{"GameControlEventHideBuyInWin", Bubbles::Yes};
     /// The error is in the message model's `socketErrorVO`.
     static constexpr Event<> HANDLE_LOBBY_SOCKET_ERROR{"GameControlEventHandleLobbySocketError",
                                                        Bubbles::Yes};

@@ -23,19 +23,16 @@ const model::ResponseErrorVO& lastResponse() {
 } // namespace
 
 AccountForms::AccountForms(Router& router) : Topic(router) {
-    listen(_views.login, AppUIEvent::SHOW_REGISTRATION_FORM, [this] { setOpen(_views.registration, true); });
-    listen(_views.registration, AppUIEvent::REGISTRATION_CLOSE,
-           [this] { setOpen(_views.registration, false); });
+    listen(_views.login, AppUIEvent::SHOW_REGISTRATION_FORM, [this] { showRegistrationForm(); });
+    listen(_views.registration, AppUIEvent::REGISTRATION_CLOSE, [this] { handleRegistrationClose(); });
     listen(_context, AppControlEvent::HANDLE_REGISTRATION_RESPONSE, [this] { onRegistrationResponse(); });
 
-    listen(_views.login, AppUIEvent::SHOW_FORGOTPASSWORD_FORM,
-           [this] { setOpen(_views.forgotPassword, true); });
-    listen(_views.forgotPassword, AppUIEvent::FORGOTPASSWORD_CLOSE,
-           [this] { setOpen(_views.forgotPassword, false); });
+    listen(_views.login, AppUIEvent::SHOW_FORGOTPASSWORD_FORM, [this] { showForgotPasswordForm(); });
+    listen(_views.forgotPassword, AppUIEvent::FORGOTPASSWORD_CLOSE, [this] { handleForgotPasswordClose(); });
     listen(_context, AppControlEvent::HANDLE_FORGOTPWD_RESPONSE, [this] { onForgotPwdResponse(); });
 
     listen(_mediator, AppUIEvent::SHOW_VIEWMEDIATOR_ALERT,
-           [this](const std::string& text) { showGenericAlert(text); });
+           [this](const std::string& text) { handleShowGenericAlert(text); });
 }
 
 template <class Form>
@@ -47,28 +44,44 @@ void AccountForms::setOpen(Form& form, bool isOpen) {
         _views.login.enableLogin();
 }
 
+void AccountForms::showRegistrationForm() {
+    setOpen(_views.registration, true);
+}
+
+void AccountForms::handleRegistrationClose() {
+    setOpen(_views.registration, false);
+}
+
+void AccountForms::showForgotPasswordForm() {
+    setOpen(_views.forgotPassword, true);
+}
+
+void AccountForms::handleForgotPasswordClose() {
+    setOpen(_views.forgotPassword, false);
+}
+
 void AccountForms::onRegistrationResponse() {
     const model::ResponseErrorVO& response = lastResponse();
     if (response.errorCode == "invalid_jurisdiction") {
         _router.alerts->show(response.errorMessage, {{"Close", [] { platform::Device::current().exit(); }}});
     } else if (response.error) {
-        showGenericAlert(response.errorMessage);
+        handleShowGenericAlert(response.errorMessage);
     } else {
-        setOpen(_views.registration, false);
-        showGenericAlert("Congratulation! You have been registered with us. Please login to play");
+        handleRegistrationClose();
+        handleShowGenericAlert("Congratulation! You have been registered with us. Please login to play");
     }
 }
 
 void AccountForms::onForgotPwdResponse() {
     if (lastResponse().error) {
-        showGenericAlert(lastResponse().errorMessage);
+        handleShowGenericAlert(lastResponse().errorMessage);
     } else {
-        setOpen(_views.forgotPassword, false);
-        showGenericAlert("Your login details has been sent to your mail id");
+        handleForgotPasswordClose();
+        handleShowGenericAlert("Your login details has been sent to your mail id");
     }
 }
 
-void AccountForms::showGenericAlert(const std::string& text) {
+void AccountForms::handleShowGenericAlert(const std::string& text) {
     _router.alerts->show(text, {{"Close"}});
     // The inputs stay away until the alert has gone, even if another one replaces it.
     if (_views.registration.isVisible())

@@ -12,9 +12,13 @@ public:
 private:
     template <class Form>
     void setOpen(Form& form, bool isOpen);
+    void showRegistrationForm();
+    void handleRegistrationClose();
+    void showForgotPasswordForm();
+    void handleForgotPasswordClose();
     void onRegistrationResponse();
     void onForgotPwdResponse();
-    void showGenericAlert(const std::string& text);
+    void handleShowGenericAlert(const std::string& text);
 };
 
 } // namespace rummy::screens

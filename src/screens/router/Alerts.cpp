@@ -21,13 +21,30 @@ Alerts::Alerts(Router& router) : Topic(router) {
 }
 
 void Alerts::show(const std::string& text, const std::vector<model::ButtonVO>& buttons) {
+    if (isInsisting())
+        return;
+    _wasInsistedOn = false;
     _views.alert.update(text, buttons);
     _views.alert.show();
     _views.alert.bringToFront();
 }
 
+void Alerts::insist(const std::string& text, const std::vector<model::ButtonVO>& buttons) {
+    _wasInsistedOn = false;
+    show(text, buttons);
+    _wasInsistedOn = true;
+}
+
+bool Alerts::isInsisting() const {
+    return _wasInsistedOn && _views.alert.isVisible();
+}
+
 void Alerts::hide() {
     _views.alert.hide();
+}
+
+void Alerts::dropOrdinary() {
+    isInsisting() ? _views.alert.bringToFront() : hide();
 }
 
 void Alerts::withdraw(std::string_view text) {

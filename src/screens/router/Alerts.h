@@ -14,13 +14,20 @@ public:
 
     /// In front of everything. A button closes the alert after its action.
     void show(const std::string& text, const std::vector<model::ButtonVO>& buttons = {});
+    /// For a message that bars the way: no ordinary one replaces it.
+    void insist(const std::string& text, const std::vector<model::ButtonVO>& buttons);
     void hide();
+    /// Hides an ordinary message, and brings one that is insisted on to the front.
+    void dropOrdinary();
     /// Hides it if this is what it says.
     void withdraw(std::string_view text);
 
 private:
+    bool isInsisting() const;
     void onLobbySocketError();
     void onReportProblemReply(const core::Json& reply);
+
+    bool _wasInsistedOn = false;
 };
 
 } // namespace rummy::screens

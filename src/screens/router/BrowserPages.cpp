@@ -28,11 +28,8 @@ BrowserPages::BrowserPages(Router& router) : Topic(router) {
     listen(_mediator, AppUIEvent::SHOW_CASHIER, [this] { showCashier(); });
     listen(_context, AppUIEvent::SHOW_PROFILE, [this] { showProfile(); });
     listen(_context, model::AppControlEvent::HANDLE_USER_PROFILE, [this] { onUserProfile(); });
-    listen(_mediator, model::GameUIEvent::WEB_BROWSER_CLOSED, [this](bool wasProfilePage) {
-        close();
-        if (wasProfilePage)
-            _mediator.dispatch(AppUIEvent::REQUEST_PROFILE);
-    });
+    listen(_mediator, model::GameUIEvent::WEB_BROWSER_CLOSED,
+           [this](bool wasProfilePage) { onWebBrowserClosed(wasProfilePage); });
 }
 
 void BrowserPages::showCashier() {
@@ -62,7 +59,16 @@ void BrowserPages::close() {
         _browserComp->removeFromParent();
 }
 
+void BrowserPages::onWebBrowserClosed(bool wasProfilePage) {
+    close();
+    if (wasProfilePage)
+        _mediator.dispatch(AppUIEvent::REQUEST_PROFILE);
+}
+
 void BrowserPages::onUserProfile() {
+    // A slow answer must not open the account's page over the login screen.
+    if (!QVAppModel::getInstance().isValidSession)
+        return;
     const auto& profile = model::QVMessageModel::getInstance().rummyMessageVO.loginVO.profile;
     if (profile && profile->status)
         close();

@@ -16,6 +16,7 @@ public:
 
 private:
     void openURL(const std::string& address, bool isProfilePage);
+    void onWebBrowserClosed(bool wasProfilePage);
     void onUserProfile();
 
     platform::Ref<BrowserComp> _browserComp;

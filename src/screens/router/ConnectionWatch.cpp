@@ -27,10 +27,10 @@ void ConnectionWatch::handleConnectionStatusChange() {
     _router.tables->netConnectivity(isConnected);
     _views.networkStatus.setNetworkStatus(isConnected);
     if (!isConnected) {
-        _networkTimeout = after(NOTICE_DELAY, [this] { showNetworkError(); });
+        _networkTimeoutId = after(NOTICE_DELAY, [this] { showNetworkError(); });
         return;
     }
-    _networkTimeout.cancel();
+    _networkTimeoutId.cancel();
     core::Global::isConnected = true;
     _views.disconnection.setVisible(false);
     _views.titleBar.updateNetIdentifier(true);

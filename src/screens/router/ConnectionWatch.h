@@ -11,13 +11,13 @@ public:
 
     void handleConnectionStatusChange();
     /// The notice then waits for the next loss.
-    void cancelPendingNotice() { _networkTimeout.cancel(); }
+    void cancelPendingNotice() { _networkTimeoutId.cancel(); }
     void keepNoticeInFront();
 
 private:
     void showNetworkError();
 
-    platform::Slot _networkTimeout;
+    platform::Slot _networkTimeoutId;
 };
 
 } // namespace rummy::screens

@@ -47,10 +47,10 @@ void JoinFlow::onSendWatchRequestClicked(const core::Json& row) {
 }
 
 void JoinFlow::onSendJoinRequestClicked(const core::Json& row) {
-    if (core::flagAt(row, "isFromFavorite")) {
-        join(row);
-        return;
-    }
+    core::flagAt(row, "isFromFavorite") ? join(row) : showWarningForJoinGame(row);
+}
+
+void JoinFlow::showWarningForJoinGame(const core::Json& row) {
     // The pop-up's copy is the one that is sent, so no update of the row can change what was confirmed.
     ui::JoinAlertWindow& popup = _views.joinPopup;
     popup.data = row;

@@ -13,6 +13,7 @@ public:
 private:
     void onSendWatchRequestClicked(const core::Json& row);
     void onSendJoinRequestClicked(const core::Json& row);
+    void showWarningForJoinGame(const core::Json& row);
     void onJoinGameConfirm();
     void join(const core::Json& row);
 };

@@ -33,7 +33,6 @@ void LobbyFlow::onLobbyFullData() {
     // The lobby connection outlives a logout.
     if (QVAppModel::getInstance().isValidSession) {
         _mediator.dispatch(AppUIEvent::HIDE_WAITING_SCREEN);
-        _mediator.dispatch(AppUIEvent::HIDE_BANNER_SCREEN);
         _views.login.animateToRight();
     }
     // Behind a table the lobby is hidden, and is refreshed when it comes back.

@@ -10,16 +10,19 @@ class LocationNotices : public Topic {
 public:
     explicit LocationNotices(Router& router);
 
-    void askForLocationService();
+    /// Only a location service that is off keeps the player from logging in.
+    void onLoginScreenShown();
 
 private:
-    void createNotice();
+    void onLocationSearch();
     void showNotice();
     void removeNotice();
     void onGeoStatusHandler();
     void onLocationMessages(bool isAllowed);
     void onCheckEnded();
+    void repeatRefusal();
     void showQuit(const std::string& text);
+    void withdrawQuit();
 
     platform::Ref<lobby::LocationBlockerComp> _locationBlockerComp;
 };

@@ -31,25 +31,22 @@ SessionFlow::SessionFlow(Router& router) : Topic(router) {
 }
 
 void SessionFlow::showLoginScreen() {
-    bringLoginToView();
-    if (Global::IS_GEOLOCATION_MUTED)
-        _router.location->askForLocationService();
-}
-
-void SessionFlow::bringLoginToView() {
     closeWindows();
     _router.tables->handleBackToLobby();
     LoginScreen& login = _views.login;
     if (!login.isInView) {
         login.bringToFront();
         login.showStoredDetails();
+        _router.alerts->dropOrdinary();
     }
     login.animateToView();
+    _router.location->onLoginScreenShown();
     _router.connection->keepNoticeInFront();
 }
 
 /// Whoever logs in next must not find them open.
 void SessionFlow::closeWindows() {
+    _mediator.dispatch(AppUIEvent::HIDE_WAITING_SCREEN);
     _router.pages->close();
     _views.reportProblem.hide();
     closeLobbyWindows();
@@ -85,7 +82,7 @@ void SessionFlow::onValidSession() {
 void SessionFlow::onSessionEnded() {
     _router.tables->destroyAll();
     _router.lobbyFlow->expectNewLogin();
-    bringLoginToView();
+    showLoginScreen();
 }
 
 void SessionFlow::requestLogOut() {

@@ -22,7 +22,6 @@ private:
     void onLoginSuccess();
     void onValidSession();
     void onSessionEnded();
-    void bringLoginToView();
     void closeWindows();
     void showPremiumAppPopUP();
 };

@@ -14,7 +14,6 @@
 #include "screens/views/NetworkStatus.h"
 #include "table/controller/QVRummyGameScreen.h"
 #include "table/controller/topics/TableLeaving.h"
-#include "table/controller/topics/TableWindows.h"
 #include "table/controller/topics/TourneyTable.h"
 #include "ui/alerts/AlertWindow.h"
 
@@ -42,15 +41,15 @@ void logAllocation(const std::string& text) {
 } // namespace
 
 TableScreens::TableScreens(Router& router) : Topic(router) {
-    listen(_context, GameControlEvent::CREATE_NEW_GAME_SCREEN, [this] { createNewGameScreen(); });
+    listen(_context, GameControlEvent::CREATE_NEW_GAME_SCREEN, [this] {
+        // The answer to a join may come after the session has ended.
+        if (QVAppModel::getInstance().isValidSession)
+            createNewGameScreen();
+    });
     listen(_context, GameControlEvent::HANDLE_UNFINISHED, [this] { onUnfinishGameRequest(); });
     listen(_context, AppControlEvent::CREATE_NEW_TOURNEYGAME_SCREEN,
            [this](const TourneyRound& round) { createNewTourneyGameScreen(round); });
     listen(_context, AppControlEvent::HANDLE_DROP_AND_GO_RESPONSE, [this] { onDropAndGoResponse(); });
-    listen(_context, GameControlEvent::HIDE_BUYIN_WIN, [this] {
-        if (Screen* screen = current())
-            screen->windows().hideBuyIn();
-    });
     listen(_mediator, AppUIEvent::UPDATE_GAME_SUMMARY_BUTTON,
            [this](bool visible) { _views.titleBar.updateGameSummaryBtn(visible); });
     listen(_mediator, AppUIEvent::VISIBLE_GAME_SUMMARY_BUTTON,
@@ -62,7 +61,7 @@ Screen* TableScreens::findByKey(const std::string& tableKey) const {
     return found == _gameScreensList.end() ? nullptr : *found;
 }
 
-Screen* TableScreens::findById(const std::string& tableId) const {
+Screen* TableScreens::getGameScreen(const std::string& tableId) const {
     const auto found = std::ranges::find(_gameScreensList, tableId, &Screen::tableId);
     return found == _gameScreensList.end() ? nullptr : *found;
 }
@@ -70,7 +69,7 @@ Screen* TableScreens::findById(const std::string& tableId) const {
 /// Two tables of the same stakes share their key, and a tournament table changes its id.
 Screen* TableScreens::current() const {
     const QVAppModel& app = QVAppModel::getInstance();
-    Screen* screen = findById(app.currentTableId);
+    Screen* screen = getGameScreen(app.currentTableId);
     return screen && screen->tableKey() == app.currentTableKey ? screen : findByKey(app.currentTableKey);
 }
 
@@ -89,7 +88,7 @@ void TableScreens::createNewGameScreen() {
 
 void TableScreens::onUnfinishGameRequest() {
     const QVAppModel& app = QVAppModel::getInstance();
-    if (Screen* open = findById(app.currentTableId))
+    if (Screen* open = getGameScreen(app.currentTableId))
         return show(*open);
     Log::LogMessage("Opening active table", Log::MESSAGE_ERR, app.currentTableId);
     Screen& screen = addScreen();
@@ -170,7 +169,7 @@ void TableScreens::listenTo(Screen& screen) {
 
 void TableScreens::onDropAndGoResponse() {
     for (const DropAndGoOffer& offer : QVAppModel::getInstance().toBeJoinTableData)
-        if (Screen* screen = findById(offer.source_table_id))
+        if (Screen* screen = getGameScreen(offer.source_table_id))
             screen->leaving().onDrpAndGoResponse(offer);
 }
 
@@ -221,13 +220,17 @@ void TableScreens::onGameNavigation(Screen& screen) {
         return;
     const platform::Ref<Screen> other = _gameScreensList[&screen == _gameScreensList.front() ? 1 : 0];
     makeCurrent(*other);
-    screen.animate({.alpha = 0, .duration = FADE_TIME, .onComplete = [this, other] {
-                        if (!other)
-                            return;
-                        show(*other);
-                        other->setAlpha(0);
-                        other->animate({.alpha = 1, .duration = FADE_TIME});
-                    }});
+    const auto onFadedOut = [this, other] {
+        if (other)
+            onFirstGameFadeOut(*other);
+    };
+    screen.animate({.alpha = 0, .duration = FADE_TIME, .onComplete = onFadedOut});
+}
+
+void TableScreens::onFirstGameFadeOut(Screen& next) {
+    show(next);
+    next.setAlpha(0);
+    next.animate({.alpha = 1, .duration = FADE_TIME});
 }
 
 void TableScreens::onRefreshGameTable(Screen& screen) {
@@ -275,10 +278,12 @@ void TableScreens::netConnectivity(bool isReachable) {
 }
 
 void TableScreens::showMultipleTableAlert(const std::string& text) {
-    _router.alerts->show(text, {{"Ok", [this] {
-                                     if (count() > 1)
-                                         handleBackToGame();
-                                 }}});
+    _router.alerts->show(text, {{"Ok", [this] { handleMultipleTableMessageAlert(); }}});
+}
+
+void TableScreens::handleMultipleTableMessageAlert() {
+    if (count() > 1)
+        handleBackToGame();
 }
 
 } // namespace rummy::screens

@@ -48,7 +48,7 @@ public:
 
 private:
     Screen* findByKey(const std::string& tableKey) const;
-    Screen* findById(const std::string& tableId) const;
+    Screen* getGameScreen(const std::string& tableId) const;
 
     void createNewGameScreen();
     void onUnfinishGameRequest();
@@ -61,6 +61,8 @@ private:
     void show(Screen& screen);
     void makeCurrent(Screen& screen);
     void makeAllGamesHidden();
+    void onFirstGameFadeOut(Screen& next);
+    void handleMultipleTableMessageAlert();
     void onCloseGameTable(Screen& screen);
     void destroy(Screen& screen);
 

@@ -1,6 +1,7 @@
 #include "screens/views/BrowserComp.h"
 
 #include "core/GameProps.h"
+#include "core/Global.h"
 #include "model/events/GameUIEvent.h"
 #include "platform/controls/WebView.h"
 #include "ui/ThemeProps.h"
@@ -11,7 +12,7 @@ using ui::ThemeProps;
 
 namespace {
 
-// In screen pixels.
+// In points, so that a finger can hit the button on a dense screen too.
 constexpr double BAR_HEIGHT = 70;
 constexpr platform::Rect CLOSE_BUTTON{5, 5, 110, BAR_HEIGHT - 10};
 
@@ -21,15 +22,18 @@ void BrowserComp::createView() {
     const platform::Rect screen = stage()->localBounds();
     _layer.emplace().addChild(
         getFLRectSprite(screen.width, screen.height, ThemeProps::getThemeColor(ThemeProps::BG_COLOR)));
-    createBar(screen.width);
-    auto& page = _layer->add<platform::WebView>(platform::Size{screen.width, screen.height - BAR_HEIGHT});
-    page.setY(BAR_HEIGHT);
+    const double scale = core::Global::SCALE_FACTOR;
+    createBar(screen.width / scale).setScale(scale);
+    const double top = std::round(BAR_HEIGHT * scale);
+    auto& page = _layer->add<platform::WebView>(platform::Size{screen.width, screen.height - top});
+    page.setY(top);
     _layer.attach();
     page.load(_url);
 }
 
-void BrowserComp::createBar(double width) {
-    Button& close = _layer->addChild(getFlTextRectButton(
+platform::Sprite& BrowserComp::createBar(double width) {
+    Sprite& bar = _layer->add<Sprite>();
+    Button& close = bar.addChild(getFlTextRectButton(
         CLOSE_BUTTON.width, CLOSE_BUTTON.height, ThemeProps::JOIN_BUTTON_COLOR,
         ThemeProps::JOIN_BUTTON_OVER_COLOR, {.fontName = "lightFont", .fontSize = 24, .text = "Close"}));
     close.setPosition(CLOSE_BUTTON.x, CLOSE_BUTTON.y);
@@ -39,14 +43,15 @@ void BrowserComp::createBar(double width) {
     });
 
     if (core::GameProps::isLandscape())
-        _layer->addChild(getLabel({.fontName = "lightFont",
-                                   .fontSize = 25,
-                                   .fontColor = ThemeProps::WHITE_COLOR,
-                                   .width = width - 2 * CLOSE_BUTTON.right(),
-                                   .height = BAR_HEIGHT,
-                                   .text = "Please use in Potrait mode...",
-                                   .x = CLOSE_BUTTON.right(),
-                                   .autoScale = true}));
+        bar.addChild(getLabel({.fontName = "lightFont",
+                               .fontSize = 25,
+                               .fontColor = ThemeProps::WHITE_COLOR,
+                               .width = width - 2 * CLOSE_BUTTON.right(),
+                               .height = BAR_HEIGHT,
+                               .text = "Please use in Potrait mode...",
+                               .x = CLOSE_BUTTON.right(),
+                               .autoScale = true}));
+    return bar;
 }
 
 } // namespace rummy::screens

@@ -15,7 +15,7 @@ public:
 
 private:
     void createView() override;
-    void createBar(double width);
+    Sprite& createBar(double width);
     void onRetire() override { _layer.reset(); }
 
     std::string _url;

@@ -31,7 +31,7 @@ model::TextPropVO joinStyle(double size, std::string align, std::string text = {
 void JoinAlertWindow::createView() {
     createFrame(PANEL.width, PANEL.height, langText("JoinGameConfirm"));
     _details = &add<Sprite>();
-    _kind = &_details->addChild(getFLTextField(joinStyle(24, "center")));
+    _kind = &_details->addChild(getFLTextField(joinStyle(26, "center")));
     _kind->setBold(true);
     _kind->setPosition(-_kind->width() / 2, KIND_TOP);
     _type = &addRow(1, "Type :");
@@ -49,9 +49,9 @@ void JoinAlertWindow::createView() {
 
 platform::Label& JoinAlertWindow::addRow(int index, const std::string& caption) {
     const double y = KIND_TOP + index * ROW_STEP;
-    Label& name = _details->addChild(getLabel(joinStyle(18, "right", caption)));
+    Label& name = _details->addChild(getLabel(joinStyle(22, "right", caption)));
     name.setPosition(-COLUMN_OFFSET - name.width() / 2, y);
-    Label& value = _details->addChild(getLabel(joinStyle(18, "left")));
+    Label& value = _details->addChild(getLabel(joinStyle(22, "left")));
     value.setBold(true);
     value.setPosition(COLUMN_OFFSET - value.width() / 2, y);
     return value;
@@ -79,8 +79,8 @@ void JoinAlertWindow::show() {
 
 void JoinAlertWindow::layOut() {
     _shade->coverCanvas();
-    const double centerX = Global::APP_WIDTH / 2.0;
-    _panel->setPosition(centerX - PANEL.width / 2, (Global::APP_HEIGHT - _panel->extent().height) / 2);
+    const double centerX = Global::fullWidth() / 2;
+    _panel->setPosition(centerX - PANEL.width / 2, (Global::fullHeight() - _panel->extent().height) / 2);
     _details->setPosition(centerX, _panel->y());
     placeButtons(centerX, _panel->y() + BUTTONS_TOP);
 }

@@ -37,6 +37,7 @@ void WaitingOverlay::createParts(double shadeAlpha, const TextPropVO& messageSty
     caption.text = "Cancel";
     _cancel = &addChild(getFlTextRectButton(CANCEL.width, CANCEL.height, ThemeProps::JOIN_BUTTON_COLOR,
                                             ThemeProps::JOIN_BUTTON_OVER_COLOR, caption));
+    _cancel->setTouchMargin(12);
     listen(*_cancel, platform::TouchEvent::TAP, [this] { destroy(); });
     _message = &addChild(getLabel(messageStyle));
 }
@@ -60,6 +61,9 @@ void WaitingOverlay::showMessage(const std::string& message, bool offersCancel) 
 void QVWaitingComp::createView() {
     TextPropVO style = waitingStyle("MsgText", 25, ThemeProps::WHITE_COLOR);
     style.height = 130;
+    // Or the message would run into the texts beneath it.
+    _band = &addChild(getFLRectSprite(1, 2 * BAND_HEIGHT, ThemeProps::BLACK_COLOR));
+    _band->setAlpha(0.85);
     createParts(0.6, style);
 }
 
@@ -71,6 +75,8 @@ void QVWaitingComp::destroy() {
 void QVWaitingComp::onOrientationChange() {
     WaitingOverlay::onOrientationChange();
     _message->setY((Global::fullHeight() - _message->height()) / 2 - core::GameProps::TOPBAR_HEIGHT);
+    _band->setWidth(Global::fullWidth());
+    _band->setY(_message->y() + (_message->height() - _band->height()) / 2);
 }
 
 void QVMessageWaitingComp::createView() {

@@ -39,6 +39,8 @@ public:
 
 private:
     void createView() override;
+
+    Sprite* _band = nullptr;
 };
 
 /// Only blocks touches at first, and shows its message on a band if the wait lasts a second.

@@ -71,10 +71,6 @@ void TableWindows::showBuyIn(const model::BuyInPrompt& prompt) {
     _views.buyIn.show();
 }
 
-void TableWindows::hideBuyIn() {
-    _views.buyIn.hide();
-}
-
 void TableWindows::handleSplit() {
     if (isInState(RummyEnums::STATE_SCORE))
         showSplit();

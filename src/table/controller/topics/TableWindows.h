@@ -17,7 +17,6 @@ public:
     /// The server has accepted the report, or has refused it.
     void hideReportOnPlayer();
     void updateReportOnPlayerAlert();
-    void hideBuyIn();
 
     // For the game's flow.
     void handleSplit();
