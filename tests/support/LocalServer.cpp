@@ -61,14 +61,34 @@ Reply LocalServer::respond(const SeenRequest& request) {
 void LocalServer::serve(FakeConnection& socket) {
     if (isRefusing)
         return socket.fail();
-    _streams[&socket] =
-        accept({.write = [&socket](std::string_view bytes) { socket.send(std::string(bytes)); },
-                .close = [&socket] { socket.close(); }});
-    socket.onReceived = [this, &socket] {
-        _streams.at(&socket)->receive(std::exchange(socket.received, {}));
+    const auto write = [this, &socket](std::string_view bytes) {
+        carry([&socket, sent = std::string(bytes)] { socket.send(sent); });
     };
-    socket.onClosed = [this, &socket] { _streams.erase(&socket); };
+    const auto close = [this, &socket] { carry([&socket] { socket.close(); }); };
+    _streams[&socket] = accept({.write = write, .close = close});
+    socket.onReceived = [this, &socket] {
+        carry([this, &socket, bytes = std::exchange(socket.received, {})] {
+            _streams.at(&socket)->receive(bytes);
+        });
+    };
+    socket.onClosed = [this, &socket] { carry([this, &socket] { _streams.erase(&socket); }); };
     socket.accept();
+}
+
+void LocalServer::carry(platform::Callback arrive) {
+    if (latency == platform::Seconds::zero())
+        return arrive();
+    ++_piecesOnTheirWay;
+    after(latency, [this, arrive = std::move(arrive)] {
+        --_piecesOnTheirWay;
+        arrive();
+    });
+}
+
+bool LocalServer::isHeard() {
+    const auto open = connections(Channel::Table);
+    return _piecesOnTheirWay == 0 && !open.empty() &&
+           std::ranges::none_of(open, &devserver::Connection::isStalled);
 }
 
 const devserver::Stakes& LocalServer::game(std::string_view type, int seats,

@@ -55,13 +55,21 @@ public:
     void drop(Channel channel);
     void stall(Channel channel);
 
+    /// Whether the client has heard all that its table has to say: the connection works and is silent.
+    bool isHeard();
+
+    /// How long a socket's bytes travel, either way. Set it while nothing is on its way.
+    platform::Seconds latency{};
+
 private:
     Reply respond(const SeenRequest& request);
     void serve(FakeConnection& socket);
+    void carry(platform::Callback arrive);
 
     FakeNetwork& _network;
     std::map<FakeConnection*, platform::Owned<devserver::Connection>> _streams;
     std::optional<devserver::Listener> _listener;
+    int _piecesOnTheirWay = 0;
 };
 
 /// "h2,h3,h4" as cards.

@@ -32,6 +32,7 @@ public:
     void drop();
     /// From now on nothing gets through in either direction, though the stream stays open.
     void stall() { _isStalled = true; }
+    bool isStalled() const { return _isStalled; }
 
 private:
     enum class Phase { Http, Challenge, Frames, Closed };
