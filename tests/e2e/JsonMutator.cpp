@@ -34,7 +34,8 @@ Json& somePlaceIn(Json& value, Chance& chance, std::size_t stopOneIn) {
 }
 
 void reshape(Json& container, Chance& chance) {
-    const auto chosen = std::next(container.begin(), static_cast<std::ptrdiff_t>(chance.below(container.size())));
+    const auto chosen =
+        std::next(container.begin(), static_cast<std::ptrdiff_t>(chance.below(container.size())));
     const Json member = *chosen;
     const std::size_t way = chance.below(4);
     if (way < 3)
@@ -55,7 +56,8 @@ void reshape(Json& container, Chance& chance) {
 void distort(Json& scalar, Chance& chance) {
     if (scalar.is_number()) {
         const double number = scalar.get<double>();
-        scalar = chance.among(std::array<Json, 5>{-number, number + 1, number - 1, number * 1e7, scalar.dump()});
+        scalar =
+            chance.among(std::array<Json, 5>{-number, number + 1, number - 1, number * 1e7, scalar.dump()});
     } else {
         const std::string text = core::toText(scalar);
         scalar = chance.oneIn(4) ? text + std::string(LONG_TEXT, '9') : text + text;

@@ -16,9 +16,10 @@ using platform::Point;
 using transport::ServerEvent;
 
 constexpr int MESSAGES_PER_SEED = 500;
+constexpr std::array DISMISSALS{"No", "Cancel", "Ok", "Close"};
 
-/// The recorded messages of each class that the client listens for. The local server never sends some classes;
-/// those carry the data of other messages.
+/// The recorded messages of each class that the client listens for. The local server never sends some
+/// classes; those carry the data of other messages.
 std::vector<Recording> samplesByClass() {
     std::map<std::pair<Channel, std::string>, Recording> byClass;
     for (const Message& message : std::views::join(recordedGames()))
@@ -35,7 +36,8 @@ std::vector<Recording> samplesByClass() {
     return {samples.begin(), samples.end()};
 }
 
-/// The client at the local server, which goes on working while damaged messages are slipped in between its own.
+/// The client at the local server, which goes on working while damaged messages are slipped in between its
+/// own.
 class MutatedMessages : public SeededTest {
 public:
     MutatedMessages() {
@@ -94,8 +96,8 @@ public:
             _mutatedCount += send(message);
     }
 
-    /// A stretch of a game, which takes the client to states in which the damage matters. Some of its messages
-    /// are whole, and some are missing or early.
+    /// A stretch of a game, which takes the client to states in which the damage matters. Some of its
+    /// messages are whole, and some are missing or early.
     void sendStretchOf(const Recording& game) {
         std::size_t next = chance.below(game.size());
         if (chance.oneIn(2))
@@ -151,7 +153,9 @@ public:
         if (!appModel.isValidSession)
             logIn(PLAYER, "rummy123");
         if (GetParam() % 6 != 5 && local.connections(Channel::Table).empty())
-            send({Channel::Lobby, "watch", {{"server_id", 1}, {"table_id", someTableId()}, {"key", someKey()}}});
+            send({Channel::Lobby,
+                  "watch",
+                  {{"server_id", 1}, {"table_id", someTableId()}, {"key", someKey()}}});
         clock.advance(10ms);
     }
 
@@ -167,33 +171,56 @@ public:
                 phone.letWindowDraw();
             if (chance.oneIn(20))
                 comeBack();
+            // Each "join" opens a table, asked for or not.
+            if (openTables() > 2)
+                leaveTablesBeyond(1);
         }
         RecordProperty("messages", _mutatedCount);
     }
 
-    /// With nothing but what the screen offers: questions are put away, and a table that does not answer is
-    /// refreshed.
-    void leaveEveryTable() {
-        int fruitless = 0;
-        while (isAtTable()) {
-            ASSERT_LT(++fruitless, 30) << fmt::format("stuck at {:.60}", fmt::join(phone.texts(), " | "));
-            const std::size_t before = router().children().size();
-            if (tryTap("leavetable")) {
-                while (tryTap("Yes") && ++fruitless % 3 != 0)
+    void putDialogsAway() {
+        const auto tap = [this](const char* caption) { return tryTap(caption); };
+        for (int dialog = 0; dialog < 5 && std::ranges::any_of(DISMISSALS, tap); ++dialog)
+            clock.advance(10ms);
+    }
+
+    /// With nothing but what the screen offers. A table that believes in a seat which the server never gave
+    /// waits in vain for leave to go, and has to be refreshed first.
+    bool leaveTableInSight() {
+        const std::ptrdiff_t before = openTables();
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            putDialogsAway();
+            if (attempt % 2 == 1 && tryTap("refresh")) {
+                clock.advance(10ms);
+                putDialogsAway();
+            }
+            if (tryTap("leavetable"))
+                for (int question = 0; question < 2 && tryTap("Yes"); ++question)
                     clock.advance(10ms);
+            if (openTables() < before || !isAtTable())
+                return true;
+            // A menu closes at a touch beside it, and a wait offers Cancel after a while.
+            if (attempt > 1) {
+                phone.tap(somePoint());
+                clock.advance(5s);
             }
-            if (router().children().size() < before) {
-                fruitless = 0;
-                continue;
-            }
-            if (!std::ranges::any_of(std::array{"No", "Ok", "Cancel", "Close"},
-                                     [this](const char* caption) { return tryTap(caption); }))
-                fruitless > 10 && chance.oneIn(3) ? void(tryTap("refresh")) : phone.tap(somePoint());
-            clock.advance(fruitless > 3 ? 2s : 0.1s);
         }
+        return false;
+    }
+
+    void leaveTablesBeyond(std::ptrdiff_t kept) {
+        while (openTables() > kept && isAtTable())
+            if (!leaveTableInSight())
+                throw std::runtime_error(fmt::format("stuck at {:.60}", fmt::join(phone.texts(), " | ")));
     }
 
 private:
+    std::ptrdiff_t openTables() {
+        return std::ranges::count_if(router().children(), [](const auto& view) {
+            return dynamic_cast<table::QVRummyGameScreen*>(view.get()) != nullptr;
+        });
+    }
+
     int someTableId() { return local.tables.all().front().id(); }
     std::string someKey() { return local.lobby.games().front().key; }
 
@@ -205,25 +232,64 @@ TEST_P(MutatedMessages, NeitherCrashTheClientNorKeepThePlayerAtTheTable) {
     ASSERT_NO_FATAL_FAILURE(endureMessages());
     phone.letWindowDraw();
     RecordProperty("endedAtTable", isAtTable());
-    leaveEveryTable();
+    leaveTablesBeyond(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, MutatedMessages,
-                         SeededTest::seeds(SeededTest::setting("RUMMY_E2E_MESSAGES", 3000) / MESSAGES_PER_SEED),
+                         SeededTest::seeds(SeededTest::setting("RUMMY_E2E_MESSAGES", 3000) /
+                                           MESSAGES_PER_SEED),
                          testing::PrintToStringParamName());
 
 TEST(RecordedGames, HoldEveryClassThatTheClientActsOn) {
     std::set<std::string> classes;
     for (const Message& message : std::views::join(recordedGames()))
         classes.insert(message.name);
-    EXPECT_THAT(classes,
-                testing::IsSupersetOf({"active_tables", "amount_info", "auto_play", "cut", "dealer", "delta_summary",
-                    "discard", "discarded_cards", "drop", "error", "favorites", "game_id", "hand", "join", "joker", "meld",
-                    "open_card", "partial_summary", "pick", "pot", "refill", "rejoin", "reshuffle", "round_id", "score",
-                    "search_and_join", "seats", "short_summary", "show", "split", "stand", "state", "state_extended",
-                    "table_config", "toss", "tournament_allocation", "tournament_level_id", "tournament_player_state",
-                    "tournament_ranks", "tournament_state", "tournaments_delta", "tournaments_full", "turn", "version",
-                    "watch", "winners"}));
+    EXPECT_THAT(classes, testing::IsSupersetOf({"active_tables",
+                                                "amount_info",
+                                                "auto_play",
+                                                "cut",
+                                                "dealer",
+                                                "delta_summary",
+                                                "discard",
+                                                "discarded_cards",
+                                                "drop",
+                                                "error",
+                                                "favorites",
+                                                "game_id",
+                                                "hand",
+                                                "join",
+                                                "joker",
+                                                "meld",
+                                                "open_card",
+                                                "partial_summary",
+                                                "pick",
+                                                "pot",
+                                                "refill",
+                                                "rejoin",
+                                                "reshuffle",
+                                                "round_id",
+                                                "score",
+                                                "search_and_join",
+                                                "seats",
+                                                "short_summary",
+                                                "show",
+                                                "split",
+                                                "stand",
+                                                "state",
+                                                "state_extended",
+                                                "table_config",
+                                                "toss",
+                                                "tournament_allocation",
+                                                "tournament_level_id",
+                                                "tournament_player_state",
+                                                "tournament_ranks",
+                                                "tournament_state",
+                                                "tournaments_delta",
+                                                "tournaments_full",
+                                                "turn",
+                                                "version",
+                                                "watch",
+                                                "winners"}));
 }
 
 } // namespace

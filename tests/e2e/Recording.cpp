@@ -26,7 +26,8 @@ class Studio {
 public:
     Studio() {
         _server.lobby.add(_lobby);
-        _server.lobby.handle(_lobby, "session_id", {{"session_id", _server.house.accounts.openSession(_server.demo)}});
+        _server.lobby.handle(_lobby, "session_id",
+                             {{"session_id", _server.house.accounts.openSession(_server.demo)}});
         _server.lobby.handle(_lobby, "client_ready", {});
         _seat.account = &_server.demo;
     }
@@ -34,17 +35,30 @@ public:
     Recording play(std::string_view type, int seats) {
         const Stakes& stakes = enter("join", type, seats);
         ask("sit", {{"seat_id", 0}, {"buyin_amount", stakes.amount(stakes.minimumBuyIn())}});
-        if (stakes.poolLimit() > 0)
-            player()->initialPoints = stakes.poolLimit() - 2;
         _clock.advance(Pace::TURN / 2);
         reconnect();
         ask("refill", {{"amount", stakes.amount(stakes.minimumBuyIn())}});
         ask("refund_amount");
-        _server.lobby.handle(_lobby, "search_and_join",
-                             {{"_key", stakes.key}, {"source_table_details", {{"source_table_id", _table->id()}}}});
+        _server.lobby.handle(
+            _lobby, "search_and_join",
+            {{"_key", stakes.key}, {"source_table_details", {{"source_table_id", _table->id()}}}});
         playUntil(stakes.isPoints() ? RummyEnums::STATE_SCORE : RummyEnums::STATE_WINNER);
         _clock.advance(Pace::SCORE_WITH_OFFER);
         ask("leave", {{"force", true}});
+        return _recording;
+    }
+
+    /// The computer players drop out at once, and their totals rise slowly enough for both offers.
+    Recording playForOffers() {
+        _server.house.computersPerTable = 3;
+        enter("join", "101", 6);
+        ask("sit", {{"seat_id", 0}});
+        playUntil(RummyEnums::STATE_STARTING);
+        for (Player* seated : _table->room().players())
+            seated->initialPoints = seated->seat < 2 ? 100 : 0;
+        _server.house.computerStyle = ComputerStyle::Timid;
+        _server.house.stackedDeals.push_back({.personStarts = true});
+        playUntil(RummyEnums::STATE_WINNER);
         return _recording;
     }
 
@@ -110,15 +124,16 @@ private:
     void step() {
         if (_clock.elapsed() > 3h)
             throw std::runtime_error("the recorded game does not end");
+        const std::string_view before = _table ? _table->room().state() : "";
         _clock.advance(1s);
         const Deal* deal = _table ? _table->deal() : nullptr;
         if (!deal || !player())
             return;
-        if (_table->room().state() == RummyEnums::STATE_SCORE) {
+        if (_table->room().state() == RummyEnums::STATE_PLAY && deal->current() == player())
+            takeTurn(*deal);
+        if (_table->room().state() == RummyEnums::STATE_SCORE && before != RummyEnums::STATE_SCORE) {
             ask("rejoin");
             ask("split");
-        } else if (_table->room().state() == RummyEnums::STATE_PLAY && deal->current() == player()) {
-            takeTurn(*deal);
         }
     }
 
@@ -154,7 +169,8 @@ std::vector<Recording> record() {
     std::vector<Recording> games;
     for (const auto& [type, seats] : {std::pair("101", 6), {"best_of_2", 2}, {"strikes", 6}, {"strikes", 2}})
         games.push_back(Studio().play(type, seats));
-    for (const auto script : {&Studio::watchEndlessDeal, &Studio::stayAway, &Studio::playTournament})
+    for (const auto script :
+         {&Studio::playForOffers, &Studio::watchEndlessDeal, &Studio::stayAway, &Studio::playTournament})
         games.push_back((Studio().*script)());
     return games;
 }

@@ -9,8 +9,8 @@ using Message = devserver::Journal::Entry;
 /// All that one player was sent, in order.
 using Recording = std::vector<Message>;
 
-/// What the demo account hears in whole games at the local server: pool with a rejoin and a split, deals, points
-/// with a refill and a drop and go, a game that it only watches, and a tournament.
+/// What the demo account hears in whole games at the local server: pool with a rejoin and a split, deals,
+/// points with a refill and a drop and go, a game that it only watches, and a tournament.
 const std::vector<Recording>& recordedGames();
 
 } // namespace rummy::test

@@ -107,8 +107,9 @@ void RestlessPlayer::fidget() {
     const PlayerCardComp& other = *_chance.among(views);
     const std::size_t whim = _chance.below(100);
     if (whim < 45) {
-        const Point beside{200 * _chance.share() - 100, 160 * _chance.share() - 60};
-        drag(card, other.localToGlobal(beside));
+        const Point to = other.localToGlobal({200 * _chance.share() - 100, 160 * _chance.share() - 60});
+        if (_phone.stage().localBounds().contains(to))
+            drag(card, to);
     } else if (whim < 65) {
         if (select({card.cardValue(), other.cardValue()}))
             _test.tryTap("Group");

@@ -9,8 +9,8 @@ class PlayerCardComp;
 
 namespace rummy::test {
 
-/// A player who mostly plays soundly, fidgets with the cards, and waits for no animation and no answer. A touch
-/// may therefore miss or be lost; the player then simply tries again.
+/// A player who mostly plays soundly, fidgets with the cards, and waits for no animation and no answer. A
+/// touch may therefore miss or be lost; the player then simply tries again.
 class RestlessPlayer {
 public:
     RestlessPlayer(SeededTest& test, BadNetwork& network) : _test(test), _network(network) {}

@@ -5,8 +5,8 @@
 
 namespace rummy::test {
 
-/// The whole client in a run that its seed decides: the cards, the player and the trouble. The seed is the last
-/// part of the test's name.
+/// The whole client in a run that its seed decides: the cards, the player and the trouble. The seed is the
+/// last part of the test's name.
 class SeededTest : public PlayTest, public testing::WithParamInterface<int> {
 public:
     SeededTest();

@@ -155,6 +155,16 @@ TEST_F(Leaving, ALogoutAndAnEndedSessionCloseTheTableButKeepTheSeat) {
     EXPECT_EQ(onWire("leave"), "");
 }
 
+TEST_F(Leaving, ATableWhoseAnswerCameTwiceCanBeLeft) {
+    enterLobby();
+    watchTable();
+    local.send(Channel::Lobby, "watch", local.sent("watch").back());
+    clock.advance(10ms);
+    for (std::size_t open = openTables().size(); open > 0; --open)
+        leaveTable();
+    EXPECT_TRUE(isInLobby());
+}
+
 TEST_F(Leaving, TheTableCanGoInTheMiddleOfADealADragAndAGlide) {
     const std::function<void()> beginnings[] = {
         [this] { clock.advance(200ms); },

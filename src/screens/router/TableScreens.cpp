@@ -66,13 +66,6 @@ Screen* TableScreens::getGameScreen(const std::string& tableId) const {
     return found == _gameScreensList.end() ? nullptr : *found;
 }
 
-/// Two tables of the same stakes share their key, and a tournament table changes its id.
-Screen* TableScreens::current() const {
-    const QVAppModel& app = QVAppModel::getInstance();
-    Screen* screen = getGameScreen(app.currentTableId);
-    return screen && screen->tableKey() == app.currentTableKey ? screen : findByKey(app.currentTableKey);
-}
-
 table::TourneyTable* TableScreens::tourneyTable(const TourneyRound& round) const {
     Screen* screen = findByKey(round.tableKey());
     return screen ? screen->tourney() : nullptr;
@@ -190,6 +183,7 @@ void TableScreens::show(Screen& screen) {
 }
 
 void TableScreens::makeCurrent(Screen& screen) {
+    _current = &screen;
     QVAppModel::getInstance().setCurrentTable(screen.joinedTable());
     AppTitleBar& bar = _views.titleBar;
     screen.tourney() ? bar.hideRefreshIcon() : bar.showRefreshIcon();
@@ -256,6 +250,8 @@ void TableScreens::onCloseGameTable(Screen& screen) {
 
 void TableScreens::destroy(Screen& screen) {
     std::erase(_gameScreensList, &screen);
+    if (_current == &screen)
+        _current = nullptr;
     _mediator.removeChild(screen);
     Global::isGameRunning = false;
     // No answer can come any more to a request of that table.

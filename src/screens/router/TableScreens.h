@@ -28,7 +28,7 @@ public:
     std::size_t count() const { return _gameScreensList.size(); }
     bool isOpen(const std::string& tableKey) const { return findByKey(tableKey) != nullptr; }
     /// The table on which the title bar and the menu act; null when there is none.
-    Screen* current() const;
+    Screen* current() const { return _current; }
     /// Null unless a table of that round is open.
     table::TourneyTable* tourneyTable(const model::TourneyRound& round) const;
 
@@ -68,6 +68,8 @@ private:
 
     /// Oldest first; they are children of the router.
     std::vector<Screen*> _gameScreensList;
+    /// Not looked up by the model's key and id, which two screens may share.
+    Screen* _current = nullptr;
 };
 
 } // namespace rummy::screens
