@@ -147,6 +147,13 @@ TEST_F(MessageStore, TurnsTheSeatsAndTheDealerSoThatThePlayerSitsAtTheBottom) {
     EXPECT_EQ(game.dealerVO.seatId, 4);
 }
 
+TEST_F(MessageStore, AShorterSeatListKeepsThePlayersBeyondItButNoReservation) {
+    table.configure();
+    table.seats({"", "", "ravi", "asha:reserved"});
+    table.seats({"meena", ""});
+    EXPECT_THAT(seating(), ElementsAre("meena 0>0", "", "ravi 2>2", ""));
+}
+
 TEST_F(MessageStore, SeatsStayInServerOrderForWatchersTheTossAndAWaitAtAPointsTable) {
     table.configure("strikes", 2);
     table.state("play");

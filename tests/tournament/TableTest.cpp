@@ -356,5 +356,18 @@ TEST_F(TourneyPlay, ATournamentTableOpensBesideARunningGameWhichGoesOnAfterIt) {
     EXPECT_FALSE(phone.shows("Level 1"));
 }
 
+TEST_F(TourneyPlay, AnAllocationThatNoTournamentTableCanTakeIsIgnored) {
+    core::Json full = local.sent("tournaments_full").back();
+    full["tournaments_full"][""] = paid().toJson();
+    local.send(Channel::Lobby, "tournaments_full", full);
+    local.send(Channel::Lobby, "tournament_allocation", {{"round_id", 1}, {"table_id", 7}});
+    clock.advance();
+    EXPECT_FALSE(isAtTable());
+
+    local.send(Channel::Lobby, "watch", {{"key", "JT102-1"}, {"server_id", 1}, {"table_id", 7}});
+    tell("tournament_allocation", {{"server_id", 1}, {"table_id", 8}});
+    EXPECT_EQ(appModel.currentTableId, "7");
+}
+
 } // namespace
 } // namespace rummy::test

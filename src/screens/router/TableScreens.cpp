@@ -96,12 +96,13 @@ void TableScreens::createNewTourneyGameScreen(const TourneyRound& round) {
     if (!app.isValidSession)
         return;
     const Row row = app.getTourneyObject(round.key());
-    if (!row)
+    Screen* open = findByKey(round.tableKey());
+    // A table without a tournament id is an ordinary one, which cannot follow allocations.
+    if (!row || round.tournamentId.empty() || (open && !open->tourney()))
         return logAllocation("TID= " + round.tournamentId);
     const JoinedTableVO allocation = app.joinedTableData.at(round.tableKey());
     app.setCurrentTable(allocation);
 
-    Screen* open = findByKey(round.tableKey());
     logAllocation(fmt::format("isTourneyGameCreated = {}", open != nullptr));
     // A tournament table comes unasked, whatever the player has open.
     if (!open || !open->isVisible())

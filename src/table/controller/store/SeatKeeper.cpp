@@ -7,6 +7,7 @@
 #include "table/controller/store/WireValues.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace rummy::table {
 
@@ -41,6 +42,10 @@ std::vector<std::string> SeatKeeper::storeSeats(const Json& entries) {
             players.push_back(seat->id);
         }
     }
+    // A reservation that no message renews or ends would have the player ask for the seat for ever.
+    for (auto& seat : seats | std::views::drop(entries.size()))
+        if (seat && seat->state == RummyEnums::PLAYERSTATE_RESERVED)
+            seat.reset();
 
     if (!info.isPlayerActive)
         correctDealerPosition();
