@@ -6,6 +6,7 @@
 #include "table/cards/PlayerCardComp.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -48,6 +49,12 @@ double residentMegabytes() {
     double resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// What is really in use; the resident size also counts what the allocator keeps for later.
+double heapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 void report(benchmark::State& state, const std::string& name, Samples samples) {
@@ -176,11 +183,13 @@ void TablesOpenedAndClosed(benchmark::State& state) {
     const auto objects = static_cast<double>(platform::Object::liveCount());
     const auto timers = static_cast<double>(player.clock.pendingCount());
     const double memory = residentMegabytes();
+    const double heap = heapMegabytes();
     for ([[maybe_unused]] auto _ : state)
         visitTable();
     state.counters["more_objects"] = static_cast<double>(platform::Object::liveCount()) - objects;
     state.counters["more_timers"] = static_cast<double>(player.clock.pendingCount()) - timers;
-    state.counters["more_MB"] = residentMegabytes() - memory;
+    state.counters["more_resident_MB"] = residentMegabytes() - memory;
+    state.counters["more_heap_MB"] = heapMegabytes() - heap;
 }
 BENCHMARK(TablesOpenedAndClosed)->Iterations(50)->Unit(benchmark::kMillisecond);
 
