@@ -7,15 +7,15 @@ fail() {
     exit 1
 }
 
-# Installs the Debian packages that the project needs and this machine lacks.
+# Installs the Debian packages that the project needs, and any that are named, if this machine lacks them.
 install_missing() {
     command -v dpkg-query >/dev/null && command -v apt-get >/dev/null ||
         fail "These scripts set up Debian 12 only. Elsewhere, install the equivalents of scripts/lib/packages.txt and use the CMake presets."
 
     local package missing=() as_root=()
-    while read -r package; do
+    for package in $(<scripts/lib/packages.txt) "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done <scripts/lib/packages.txt
+    done
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then

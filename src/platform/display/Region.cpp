@@ -3,6 +3,9 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 
+#include <algorithm>
+#include <span>
+
 namespace rummy::platform {
 namespace {
 
