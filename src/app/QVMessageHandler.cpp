@@ -45,7 +45,7 @@ double sumOfBalances(const Json& wallet, std::string_view keyPrefix) {
 }
 
 std::string registrationErrorText(const Json& reply) {
-    const std::string text = textAt(reply, "error_msg");
+    std::string text = textAt(reply, "error_msg");
     if (text == "Email address exists")
         return "The e-mail address is already taken";
     if (text == "Username exists")

@@ -8,6 +8,8 @@
 #include "platform/net/Network.h"
 #include "platform/storage/Storage.h"
 
+#include <fmt/format.h>
+
 namespace rummy::launcher {
 
 using core::LoadEvent;

@@ -8,6 +8,8 @@
 #include "platform/display/Stage.h"
 #include "platform/storage/Storage.h"
 
+#include <fmt/format.h>
+
 namespace rummy::launcher {
 
 using core::LoadEvent;

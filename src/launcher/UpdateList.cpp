@@ -5,6 +5,9 @@
 #include "core/Xml.h"
 #include "platform/storage/Files.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rummy::launcher {
 namespace {
 

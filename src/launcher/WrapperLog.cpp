@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 
+#include <fmt/format.h>
+
 namespace rummy::launcher {
 
 void WrapperLog::LogMessage(std::string_view text, std::string_view version, std::string_view skin) {

@@ -5,6 +5,8 @@
 #include "model/QVAppModel.h"
 #include "ui/QVSprite.h"
 
+#include <fmt/format.h>
+
 namespace rummy::ui {
 
 core::Xml layoutAt(std::string_view path) {

@@ -3,6 +3,7 @@
 #include "ui/QVRummySoundManager.h"
 #include "ui/assets/QVAssetModel.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace rummy::ui {

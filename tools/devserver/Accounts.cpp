@@ -75,7 +75,7 @@ Account* Accounts::findByEmail(std::string_view email) {
 std::string Accounts::openSession(Account& account) {
     // Not from the seed: a session that a client remembers must not fit somebody else after a restart.
     std::random_device random;
-    const std::string session = fmt::format("{:08x}{:08x}{:08x}", random(), random(), random());
+    std::string session = fmt::format("{:08x}{:08x}{:08x}", random(), random(), random());
     _sessions[session] = &account;
     account.openTable = 0;
     return session;

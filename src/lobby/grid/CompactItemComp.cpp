@@ -120,6 +120,7 @@ void CompactItemComp::showAmount(std::size_t index) {
 void CompactItemComp::openSelector() {
     closeSelector();
     std::vector<model::AmountChoice> amounts;
+    amounts.reserve(_tables.size());
     for (const BetEntry& table : _tables)
         amounts.push_back({_type, core::numberText(stakeOf(table)), table.hashmap});
     _selector = add<AmountSelector>(AMOUNT_WIDTH, _betIconType, std::move(amounts), _chosen);

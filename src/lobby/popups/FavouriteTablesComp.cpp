@@ -8,6 +8,8 @@
 #include "rules/RummyEnums.h"
 #include "ui/alerts/AlertButton.h"
 
+#include <fmt/format.h>
+
 namespace rummy::lobby {
 
 using core::textAt;

@@ -12,6 +12,8 @@
 #include "ui/Layout.h"
 #include "ui/alerts/AlertWindow.h"
 
+#include <fmt/format.h>
+
 namespace rummy::screens {
 
 Alerts::Alerts(Router& router) : Topic(router) {

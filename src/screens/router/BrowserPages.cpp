@@ -10,6 +10,8 @@
 #include "screens/router/Router.h"
 #include "ui/Layout.h"
 
+#include <fmt/format.h>
+
 namespace rummy::screens {
 
 using core::Log;

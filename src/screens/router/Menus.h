@@ -2,6 +2,8 @@
 
 #include "screens/router/Topic.h"
 
+#include <map>
+
 namespace rummy::screens {
 
 /// Carries out what the player picks from the slide menu and the title bar.

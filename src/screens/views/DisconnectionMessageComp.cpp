@@ -3,6 +3,8 @@
 #include "ui/Layout.h"
 #include "ui/ThemeProps.h"
 
+#include <fmt/format.h>
+
 namespace rummy::screens {
 
 DisconnectionMessageComp::DisconnectionMessageComp()

@@ -10,6 +10,8 @@
 #include "ui/Layout.h"
 #include "ui/ThemeProps.h"
 
+#include <fmt/format.h>
+
 namespace rummy::screens {
 
 using core::Global;

@@ -9,6 +9,8 @@
 #include "ui/ThemeProps.h"
 #include "ui/alerts/AlertButton.h"
 
+#include <fmt/format.h>
+
 namespace rummy::screens {
 
 using core::Global;

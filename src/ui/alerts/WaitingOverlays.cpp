@@ -5,6 +5,8 @@
 #include "model/events/AppUIEvent.h"
 #include "ui/alerts/Shade.h"
 
+#include <fmt/format.h>
+
 namespace rummy::ui {
 
 using core::Global;

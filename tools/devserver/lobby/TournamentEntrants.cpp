@@ -176,6 +176,7 @@ void Tournament::welcome(const Account& account) {
 /// Those still in by their chips, then the others by how far they came.
 std::vector<const Tournament::Entrant*> Tournament::standings() const {
     std::vector<const Entrant*> order;
+    order.reserve(_entrants.size());
     for (const Entrant& entrant : _entrants)
         order.push_back(&entrant);
     std::ranges::stable_sort(order, std::greater(), [](const Entrant* entrant) {
