@@ -1,10 +1,18 @@
 #include "table/TableComp.h"
 
+#include "ui/ThemeProps.h"
+
 namespace rummy::table {
 
 using platform::Color;
 using platform::Point;
 using platform::Rect;
+
+platform::Color TableComp::skinColor() {
+    // This skin's sub-tab colour is a grey too pale for that.
+    return ui::ThemeProps::isKesto() ? ui::ThemeProps::VEVOVAZIDO_GFOOTER
+                                     : ui::ThemeProps::getThemeColor(ui::ThemeProps::SUBTABBG_COLOR);
+}
 
 platform::Label& TableComp::addText(const TextPropVO& style, const Rect& box) {
     return addChild(getFittedText(style, box));

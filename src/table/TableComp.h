@@ -10,6 +10,9 @@ class TableComp : public ui::QVViewComp {
 protected:
     model::RummyGameVO& game() const { return msgModel->game(); }
 
+    /// The skin's colour for what stands beside white: a window's footer or body, an amount won.
+    static platform::Color skinColor();
+
     /// Adds a text that shrinks to fit the box.
     Label& addText(const TextPropVO& style, const platform::Rect& box);
     /// Adds a text in the box that its style gives.

@@ -146,7 +146,7 @@ TEST_F(SeatsAndResults, APoolGameRunsThroughARejoinAndASplitToItsWinners) {
     const double bet = static_cast<double>(local.table()->stakes().bet) / devserver::WHOLE;
     const double balance = local.balance();
     EXPECT_THAT(textsOf<GameInfoBar>(),
-                IsSupersetOf(Texts{"101 Pool -", numberText(bet), numberText(bet * 3 * 9 / 10)}));
+                IsSupersetOf(Texts{"101 Pool", numberText(bet), numberText(bet * 3 * 9 / 10)}));
 
     local.player()->initialPoints = 90;
     waitForTurn();

@@ -140,10 +140,10 @@ TEST_F(WindowsTest, TheSummaryMakesOneOfferAndNoneFromTheMenu) {
     EXPECT_EQ(phone.findAll("winnericon").size(), 1u);
     clock.advance(3s);
     EXPECT_TRUE(phone.shows("17"));
-    EXPECT_FALSE(phone.shows(LONG_NAMES[2]));
-    phone.drag(Phone::centerOf(*phone.findAll("h2").at(0)), summary.localToGlobal({100, -70}), 2s);
+    EXPECT_FALSE(phone.shows(LONG_NAMES[5]));
+    phone.drag(Phone::centerOf(*phone.findAll("h2").at(2)), summary.localToGlobal({100, -70}), 2s);
     clock.advance(3s);
-    EXPECT_TRUE(phone.shows(LONG_NAMES[2])) << "a drag on the cards scrolls the rows";
+    EXPECT_TRUE(phone.shows(LONG_NAMES[5])) << "a drag on the cards scrolls the rows";
 
     table->send("game_id", {{"game_id", 7}});
     table->game.scoreVO.openJoker = {};

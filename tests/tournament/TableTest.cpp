@@ -80,7 +80,7 @@ TEST_F(TourneyPlay, FromRegistrationThroughARejoinAndEveryLevelToTheWinners) {
     local.stack({.personStarts = true});
     waitUntil([&] { return isAtTable(); });
     waitForDeal();
-    EXPECT_TRUE(phone.shows("Level 1") && phone.shows("Premium -") && phone.shows("400 (12)"));
+    EXPECT_TRUE(phone.shows("Level 1") && phone.shows("Premium") && phone.shows("400 (12)"));
     EXPECT_FALSE(phone.shows("Schedule") || phone.shows("refresh"));
     look("first");
     const int firstTable = local.table()->id();

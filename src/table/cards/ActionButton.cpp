@@ -7,9 +7,12 @@
 namespace rummy::table {
 
 platform::Owned<platform::Button> makeActionButton(const std::string& caption, platform::Size size) {
-    return ui::QVSprite::getFlTextRectButton(size.width, size.height, ui::ThemeProps::JOIN_BUTTON_COLOR,
-                                             ui::ThemeProps::JOIN_BUTTON_OVER_COLOR,
-                                             ui::textStyle("General.Info", caption));
+    auto button = ui::QVSprite::getFlTextRectButton(
+        size.width, size.height, ui::ThemeProps::JOIN_BUTTON_COLOR, ui::ThemeProps::JOIN_BUTTON_OVER_COLOR,
+        ui::textStyle("General.Info", caption));
+    button->addChild(
+        ui::QVSprite::getRoundedRect(size.width, size.height, ui::ThemeProps::WHITE_COLOR, "buttonGloss"));
+    return button;
 }
 
 } // namespace rummy::table

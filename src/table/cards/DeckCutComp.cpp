@@ -17,17 +17,17 @@ namespace {
 using platform::Point;
 using platform::TouchEvent;
 
-constexpr Point TIMER_POSITION{30, 65};
+constexpr Point TIMER_POSITION{-14, 50};
 constexpr double RING_DEGREES_PER_FRAME = 1.5;
 
 constexpr Point HAND_REST{180, 90};
 constexpr double HAND_LOW_Y = 145;
 constexpr auto HAND_BOB = 1s;
 
-constexpr Point TEXT_POSITION{-123, 165};
+constexpr Point TEXT_POSITION{-123, 195};
 /// The Skip area lies over the last word of the text, this far from the width of its box.
 constexpr double SKIP_INSET = 360;
-constexpr double SKIP_Y = 175;
+constexpr double SKIP_Y = 205;
 constexpr platform::Size SKIP_SIZE{70, 60};
 constexpr platform::Rect SKIP_UNDERLINE{5, 40, 50, 2};
 

@@ -50,9 +50,8 @@ HandLayout::HandLayout(const HandArrangement& hand, double canvasWidth, double r
     // The picked card does not count, so that the others stay where they are when it comes.
     if (_slots.size() == HAND_SIZE + 1)
         x -= CARD_STEP;
-    double offset = (canvasWidth - x) / 2;
-    if (gap < FULL_GROUP_GAP)
-        offset = std::min(offset, canvasWidth - MARGIN - CARD_SIZE.width - _slots.back().x);
+    const double lastX = _slots.empty() ? 0 : _slots.back().x;
+    const double offset = std::min((canvasWidth - x) / 2, canvasWidth - MARGIN - CARD_SIZE.width - lastX);
     for (auto& slot : _slots)
         slot.x += std::max(offset, 0.0);
 }

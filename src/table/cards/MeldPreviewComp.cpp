@@ -36,16 +36,17 @@ constexpr double GROUP_STEP = 105;
 constexpr double CROWDED_GROUP_STEP = 70;
 constexpr std::size_t CROWDED_GROUP_COUNT = 6;
 constexpr double BAR_Y = 115;
+constexpr double BAR_HEIGHT = 6;
+/// The same in every skin, since a skin's own colour may be red.
+constexpr platform::Color VALID_COLOR = 0x34B355;
 
-/// The bar under a group: in the theme's colour when the group counts, else red with the group's points on
-/// it.
+/// The bar under a group: green when the group counts, else red with the group's points on it.
 class MeldValidateBar : public ui::QVSprite {
 public:
     MeldValidateBar(double width, bool isMelded, int points) {
         auto& bar = addChild(getNewAppUIImage("line"));
-        bar.setWidth(width);
-        setTint(bar,
-                isMelded ? ThemeProps::getThemeColor(ThemeProps::SUBTABBG_COLOR) : ThemeProps::RED_COLOR);
+        bar.setSize(width, BAR_HEIGHT);
+        setTint(bar, isMelded ? VALID_COLOR : ThemeProps::RED_COLOR);
         if (isMelded)
             return;
         const auto style = ui::textStyle("MeldPreview.PointsTxt", std::to_string(points));
@@ -124,6 +125,7 @@ void MeldPreviewComp::showMeldCards(const rules::CardGroups& groups) {
     // A hand that is nearly all single cards is wider than the panel.
     _row->setScale(std::min((_panelWidth - 2 * ROW_POSITION.x) / _row->localBounds().width, 1.0));
 
+    _row->setX((_panelWidth - _row->width()) / 2);
     showHandScore(validator.finalScore());
     setVisible(true);
 }

@@ -9,7 +9,6 @@
 #include "table/cards/CardsLayout.h"
 #include "table/cards/PlayerStanding.h"
 #include "ui/Layout.h"
-#include "ui/ThemeProps.h"
 
 namespace rummy::table {
 namespace {
@@ -17,7 +16,6 @@ namespace {
 using model::GameUIEvent;
 using model::HandSort;
 using platform::TouchEvent;
-using ui::ThemeProps;
 
 constexpr platform::Size BUTTON_SIZE{140, 50};
 constexpr double BUTTON_GAP = 10;
@@ -25,7 +23,8 @@ constexpr double BUTTON_GAP = 10;
 constexpr double SEAT_SLOT_WIDTH = 186;
 /// How far the check boxes push the sort buttons to the right.
 constexpr double CHECK_BOXES_PUSH = 100;
-constexpr double BIG_SORT_LIFT = 110;
+/// Onto the rail, where it hides neither a card's index nor its joker badge.
+constexpr double BIG_SORT_LIFT = 68;
 
 constexpr double DISABLED_SORT_ALPHA = 0.5;
 constexpr double DISABLED_BOX_ALPHA = 0.6;
@@ -75,11 +74,7 @@ void UserButtonsComp::createSortButtons() {
     _numSortBtn =
         addSort(getNewSingleStateWithDownButton("SortSetNormal", "SortSetDown"), HandSort::SetsFirst);
 
-    auto caption = ui::textStyle("General.Info", "Sort");
-    caption.fontColor = ThemeProps::WHITE_COLOR;
-    _bigSortBtn = addSort(getFlTextRectButton(BUTTON_SIZE.width, BUTTON_SIZE.height, ThemeProps::BLACK_COLOR,
-                                              ThemeProps::BLACK_COLOR, caption),
-                          HandSort::SequencesFirst);
+    _bigSortBtn = addSort(makeActionButton("Sort", BUTTON_SIZE), HandSort::SequencesFirst);
 }
 
 void UserButtonsComp::createCheckBoxes() {

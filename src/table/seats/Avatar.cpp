@@ -10,6 +10,8 @@
 #include "ui/Layout.h"
 #include "ui/ThemeProps.h"
 
+#include <fmt/format.h>
+
 namespace rummy::table {
 
 using model::GameUIEvent;
@@ -45,7 +47,7 @@ void Avatar::createView() {
 
     _seatEmpty = &addEmptySeat("Seat Empty");
     _seatEmpty->setTouchable(false);
-    _seatEmpty->setAlpha(0.55);
+    _seatEmpty->setAlpha(0.7);
     _joinButton = &addEmptySeat("Join");
     _joinButton->addChild(
         getRoundedRect(EMPTY_SEAT.width, EMPTY_SEAT.height, ThemeProps::JOIN_BUTTON_COLOR, "roundedOutline"));
@@ -57,7 +59,6 @@ void Avatar::createView() {
     });
 
     createPlayerView(plateColor);
-    createPlaceIndicator();
     setState(State::Join);
     showActive(false);
 }
@@ -79,6 +80,7 @@ void Avatar::createPlayerView(platform::Color plateColor) {
                                        _nameTxt, _balanceTxt, _waitIcon})
         _player->addChild(*part);
 
+    createPlaceIndicator();
     _timerComp = &_player->add<AvatarTimerComp>(PICTURE_SIZE);
     Button& discards = _player->addChild(getNewAppUIButton("trash"));
     discards.setPosition(SEAT.right() - discards.width() / 2 - 1, 3);
@@ -90,13 +92,13 @@ void Avatar::createPlayerView(platform::Color plateColor) {
 }
 
 void Avatar::createPlaceIndicator() {
-    Sprite& indicator = add<Sprite>();
-    Image& panel = addPlate({0, 0, 170, SEAT.height}, ThemeProps::BLACK_COLOR);
-    panel.setAlpha(0.8);
-    indicator.addChild(panel);
-    indicator.addChild(
-        addText(ui::textStyle("WatchModeMessage.Info", ui::langText("PlaceIndicatorMessage"))));
-    indicator.setX(-1);
+    // It takes the place of the name, and leaves the picture free for a countdown.
+    constexpr Rect PANEL{PICTURE_SIZE + 2, 0, PLATE_WIDTH - 2, SEAT.height};
+    Sprite& indicator = _player->add<Sprite>();
+    indicator.addChild(addPlate(PANEL, ThemeProps::JOIN_BUTTON_COLOR));
+    TextPropVO style = ui::textStyle("WatchModeMessage.Info", ui::langText("PlaceIndicatorMessage"));
+    style.fontColor = ThemeProps::BLACK_COLOR;
+    indicator.addChild(addText(style, {PANEL.x + 8, 0, PANEL.width - 24, PANEL.height}));
     _placeIndicator = &indicator;
 }
 

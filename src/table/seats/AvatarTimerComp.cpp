@@ -41,8 +41,7 @@ void AvatarTimerComp::startCountDown(int seconds) {
 
 void AvatarTimerComp::stopCountDown() {
     _mTimer.cancel();
-    _bg.setVisible(true);
-    _bgRed.setVisible(false);
+    showRed(false);
     _extraTime.setVisible(false);
     setVisible(false);
 }
@@ -61,8 +60,13 @@ void AvatarTimerComp::onTick() {
         _extraTime.setVisible(true);
     }
     _timerTxt.setText(std::to_string(_remainingTime));
-    _bgRed.setVisible(_remainingTime <= RED_FROM);
-    _bg.setVisible(!_bgRed.isVisible());
+    showRed(_remainingTime <= RED_FROM);
+}
+
+void AvatarTimerComp::showRed(bool isRed) {
+    _bg.setVisible(!isRed);
+    _bgRed.setVisible(isRed);
+    _timerTxt.setColor(isRed ? ThemeProps::WHITE_COLOR : ThemeProps::BLACK_COLOR);
 }
 
 } // namespace rummy::table

@@ -19,6 +19,7 @@ public:
 
 private:
     void onTick();
+    void showRed(bool isRed);
 
     Image& _bg;
     Image& _bgRed;

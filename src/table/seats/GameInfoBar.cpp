@@ -7,6 +7,8 @@
 #include "table/TableTexts.h"
 #include "ui/Layout.h"
 
+#include <fmt/format.h>
+
 namespace rummy::table {
 
 using core::Global;
@@ -16,8 +18,6 @@ namespace {
 constexpr std::string_view IDS = "id~roundId~gameId";
 constexpr double INDENT = 30;
 constexpr double ICON_GAP = 5;
-/// A points table has no prize, and its bet moves over towards that place.
-constexpr double POINT_VALUE_SHIFT = 75;
 
 } // namespace
 
@@ -30,7 +30,7 @@ public:
             _value->setText(title.empty() || title == "Game Id:" ? value : value + " -");
     }
 
-    void place(double shift = 0) { setPosition(INDENT + posData.number("lx") + shift, posData.number("ly")); }
+    void place() { setPosition(INDENT + posData.number("lx"), posData.number("ly")); }
 
 private:
     void createView() override {
@@ -73,8 +73,6 @@ void GameInfoBar::update() {
     show("bet", core::numberText((isPoints ? config.amountPerPoint : config.initialWagerAmount).amount));
     show("prize", core::numberText(game().potVO.winningAmount.amount));
     show(IDS, idsText());
-    if (GameInfoItem* bet = item("bet"))
-        bet->place(isPoints ? POINT_VALUE_SHIFT + TableCanvas::spare().x / 2 : 0);
     updateGameBetVisibility(Global::IS_VISIBLE_BET_DETAILS);
 }
 

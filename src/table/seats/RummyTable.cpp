@@ -12,8 +12,8 @@ using ui::ThemeProps;
 namespace {
 
 constexpr double FELT_HEIGHT = 500;
-constexpr double BOTTOM_BAR_HEIGHT = 110;
-constexpr double BOTTOM_BAR_DROP = 35;
+/// The rail's picture begins with its shadow, 10 points before the bar itself.
+constexpr double BOTTOM_BAR_DROP = 25;
 
 } // namespace
 
@@ -23,6 +23,7 @@ void RummyTable::createView() {
                               FELT_HEIGHT + TableCanvas::spare().y};
     addImage("felt", {felt.x, felt.y}).setSize(felt.width, felt.height);
     addImage("feltEmblem", felt.center()).centerPivot();
+    addImage("farRail", {felt.x, felt.y}).setWidth(felt.width);
     if (ThemeProps::isKesto()) {
         const double height = core::GameProps::TOPBAR_HEIGHT;
         addRectangle({felt.x, felt.y - height, felt.width, height}, ThemeProps::VEVOVAZIDO_GHEADER);
@@ -37,7 +38,6 @@ void RummyTable::createView() {
 platform::Label& RummyTable::addCaption(const std::string& text, platform::Point position) {
     Label& caption = addText(getTextVO(ui::layoutAt("UI.GameScreen.GameComponents.TableCards.ClosedDeck")));
     caption.setText(text);
-    caption.setColor(ThemeProps::isKesto() ? ThemeProps::WHITE_COLOR : ThemeProps::BLACK_COLOR);
     caption.setPosition(TableCanvas::centred(position));
     caption.setVisible(false);
     return caption;
@@ -51,9 +51,8 @@ void RummyTable::updateTextElements(bool isShown) {
 
 void RummyTableBottom::createView() {
     const core::Xml place = ui::layoutAt("UI.GameScreen.TableBottom");
-    addRectangle({place.number("lx"), place.number("ly") + TableCanvas::spare().y + BOTTOM_BAR_DROP,
-                  TableCanvas::size().width, BOTTOM_BAR_HEIGHT},
-                 ThemeProps::isKesto() ? ThemeProps::VEVOVAZIDO_GFOOTER : ThemeProps::BLACK_COLOR);
+    addImage("rail", {place.number("lx"), place.number("ly") + TableCanvas::spare().y + BOTTOM_BAR_DROP})
+        .setWidth(TableCanvas::size().width);
 }
 
 } // namespace rummy::table

@@ -4,6 +4,8 @@
 #include "model/QVAppModel.h"
 #include "ui/Layout.h"
 
+#include <fmt/format.h>
+
 namespace rummy::table {
 
 using model::QVAppModel;

@@ -25,8 +25,8 @@ namespace {
 constexpr double MARGIN = 8;
 constexpr double TITLE_HEIGHT = 50;
 constexpr double LIST_HEIGHT = 375;
-constexpr double FIRST_ROW_TOP = 30;
-constexpr double ROW_STEP = 220;
+constexpr double FIRST_ROW_TOP = 16;
+constexpr double ROW_STEP = PlayerGameSummary::SIZE.height + 8;
 constexpr double JOKER_SCALE = 0.7;
 constexpr double DEGREES_PER_FRAME = 1.5;
 
@@ -40,8 +40,7 @@ void GameSummary::createView() {
     const Rect list{panel.x, band.bottom(), panel.width, LIST_HEIGHT + TableCanvas::spare().y};
 
     addRectangle(backdrop, ThemeProps::getThemeColor(ThemeProps::BG_COLOR));
-    addPlate({panel.x, list.y, panel.width, panel.bottom() - list.y},
-             ThemeProps::getThemeColor(ThemeProps::SUBTABBG_COLOR), "roundedPanel");
+    addPlate({panel.x, list.y, panel.width, panel.bottom() - list.y}, skinColor(), "roundedPanel");
     // The list's white covers the lower corners of the band.
     addPlate({band.x, band.y, band.width, 2 * band.height}, ThemeProps::JOIN_BUTTON_COLOR, "roundedPanel");
     _title = &addText(ui::textStyle("GameSummaryScreen.Title"), band);

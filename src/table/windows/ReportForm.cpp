@@ -27,8 +27,7 @@ constexpr double SUBMIT_HEIGHT = 56;
 } // namespace
 
 void ReportForm::createView() {
-    _body = &addPlate({0, 0, _width, FIRST_ROW_TOP}, ThemeProps::getThemeColor(ThemeProps::SUBTABBG_COLOR),
-                      "roundedPanel");
+    _body = &addPlate({0, 0, _width, FIRST_ROW_TOP}, skinColor(), "roundedPanel");
     addPlate({0, 0, _width, HEADER_HEIGHT}, ThemeProps::JOIN_BUTTON_COLOR, "roundedPanel");
     addRectangle({0, HEADER_HEIGHT / 2, _width, HEADER_HEIGHT / 2}, ThemeProps::JOIN_BUTTON_COLOR);
     addText(infoStyle(24, "left", "Report on Player"), {INSET, 0, _width / 2, HEADER_HEIGHT});

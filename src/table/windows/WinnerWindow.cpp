@@ -40,7 +40,7 @@ public:
         const model::AmountVO& won = winner.winningAmt;
         addText(infoStyle(20, "right", cutToHundredths(won.amount) + " " + currencyName(won.cashType)),
                 {ROW_WIDTH - 160, 14, 160, 28})
-            .setColor(ThemeProps::getThemeColor(ThemeProps::SUBTABBG_COLOR));
+            .setColor(skinColor());
         addRectangle({0, ROW_STEP - 3, ROW_WIDTH, 1}, ThemeProps::LIGHT_GRAY_COLOR);
     }
 };

@@ -17,6 +17,7 @@
 #include "table/seats/TableChrome.h"
 #include "table/windows/GameSummary.h"
 #include "table/windows/Scoreboard.h"
+#include "table/windows/SplitWindow.h"
 #include "table/windows/WinnerWindow.h"
 #include "ui/QVRummySoundManager.h"
 
@@ -337,6 +338,7 @@ void GameFlow::handleWinners() {
         _views.seats.updatePlayerData();
         _views.summary.update();
     } else {
+        _views.split.hide();
         _views.winners.update();
         _views.winners.show();
     }
