@@ -11,10 +11,13 @@ FileContent readFile(const fs::path& file) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         return {{}, input.errorString().toStdString()};
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFile::NoError)
+    // Straight into the result: copying the module and the sprite sheet once more would slow every start.
+    std::string bytes(static_cast<std::size_t>(input.size()), '\0');
+    const qint64 length = input.read(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (length < 0)
         return {{}, input.errorString().toStdString()};
-    return {bytes.toStdString(), std::nullopt};
+    bytes.resize(static_cast<std::size_t>(length));
+    return {std::move(bytes), std::nullopt};
 }
 
 std::string readFileEnd(const std::filesystem::path& file, std::size_t count) {
