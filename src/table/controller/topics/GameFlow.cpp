@@ -37,7 +37,7 @@ void GameFlow::react(const std::string& messageClass) {
         {"drop", &GameFlow::handleDrop},
         {"game_id", &GameFlow::handleGameId},
         {"hand", &GameFlow::handleHand},
-        {"joker", &GameFlow::countDealMessage},
+        {"joker", &GameFlow::checkToDealCards},
         {"meld", &GameFlow::handleMeld},
         {"open_card", &GameFlow::handleOpenCard},
         {"pick", &GameFlow::handlePick},
@@ -194,16 +194,16 @@ void GameFlow::handleHand() {
         ++_messageIndex;
         dealCards();
     } else {
-        countDealMessage();
+        checkToDealCards();
     }
 }
 
 void GameFlow::handleOpenCard() {
-    countDealMessage();
+    checkToDealCards();
     _views.cards.showDiscardedCard();
 }
 
-void GameFlow::countDealMessage() {
+void GameFlow::checkToDealCards() {
     // Who only watches gets no hand.
     const int messagesOfDeal = PlayerStanding(_model).isPlaying ? 3 : 2;
     if (++_messageIndex >= messagesOfDeal)

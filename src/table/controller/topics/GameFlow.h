@@ -37,7 +37,7 @@ private:
     void handleDealer();
     void handleHand();
     void handleOpenCard();
-    void countDealMessage();
+    void checkToDealCards();
     void dealCards();
     void handleTurn();
     void handlePick();
