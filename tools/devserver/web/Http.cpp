@@ -6,6 +6,7 @@
 #include <http_parser.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace rummy::devserver {
 namespace {
