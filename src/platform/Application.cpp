@@ -15,12 +15,16 @@ bool hasGpu() {
 } // namespace
 
 Application::Application() {
-    // The web view is loaded only when a page is first opened, and then needs this to have been set.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Game code and the renderer share one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !hasGpu())
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !hasGpu()) {
+        // The browser engine makes its own OpenGL context when the first page opens. Asking for a shared one
+        // here would load the emulated OpenGL at every start, page or not: some 90 ms and 57 MB.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    } else {
+        // A page then draws with the window's context.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("rummy-client"));
     _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments.data());
 }
