@@ -37,6 +37,7 @@ void AvatarTimerComp::startCountDown(int seconds) {
     _timerTxt.setText(std::to_string(std::max(seconds, 0)));
     _mTimer = every(1s, [this] { onTick(); });
     setVisible(true);
+    dispatch(STARTED);
 }
 
 void AvatarTimerComp::stopCountDown() {
