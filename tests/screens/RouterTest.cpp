@@ -188,6 +188,7 @@ TEST_F(RouterTest, NewGameFilesAskForARelaunch) {
     phone.stage().dispatch(core::ShellEvent::SHOW_EXIT_APP_ALERT);
     clock.advance();
     EXPECT_TRUE(phone.shows("Updates Available, Please relaunch the application"));
+    EXPECT_TRUE(phone.shows("Information"));
     EXPECT_THAT(inputs(), IsEmpty());
     press("Ok");
     EXPECT_TRUE(device.hasExited);

@@ -92,6 +92,7 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
     loadConfig();
     const std::string ids = R"("tournamentId":"61","roundId":"5")";
     const std::string registrationFailed = R"("error":"error","error_code":"error")";
+    const std::string unheard = "Problem while connecting to server.. Please check your internet connection!";
     const Reply lost = Reply::fail("Lost");
     // A row without a name expects no reply.
     const std::tuple<Call, Reply, std::string, std::string> cases[] = {
@@ -139,11 +140,11 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
         {enter, codedFault("full"), "TourneyRegisterFail",
          R"("message":"full",)" + ids + R"(,"string_code":"full")"},
         {enter, fault(""), "TourneyRegisterFail", R"("message":"",)" + ids},
-        {enter, lost, "TourneyRegisterError", R"("message":"onError")"},
+        {enter, lost, "TourneyRegisterError", R"("message":")" + unheard + '"'},
         {withdraw, result("1"), "TourneyUnRegisterSuccess",
          R"("message":"You have successfully unregistered from JT61-5(ID).",)" + ids},
         {withdraw, codedFault("started"), "TourneyUnRegisterFail", R"("message":"started",)" + ids},
-        {withdraw, lost, "TourneyUnRegisterError", R"("message":"",)" + ids},
+        {withdraw, lost, "TourneyUnRegisterError", R"("message":")" + unheard + R"(",)" + ids},
     };
     for (const auto& [call, reply, name, members] : cases) {
         network.route("https://live/", reply);

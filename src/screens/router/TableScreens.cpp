@@ -173,6 +173,7 @@ void TableScreens::handleBackToGame() {
 }
 
 void TableScreens::show(Screen& screen) {
+    _router.alerts->withdrawOffer();
     _mediator.dispatch(AppUIEvent::MENU_ORIENTATION_CLICKED, true);
     _views.lobby.setVisible(false);
     makeAllGamesHidden();
