@@ -29,6 +29,11 @@ LobbyFlow::LobbyFlow(Router& router) : Topic(router) {
     listen(_context, model::GameControlEvent::HIDE_PLAYERSTABLE_WIN, [this] { _views.myTables.hide(); });
 }
 
+void LobbyFlow::expectNewLogin() {
+    _isMyTablesFirstTime = true;
+    _views.lobby.clearFilters();
+}
+
 void LobbyFlow::onLobbyFullData() {
     // The lobby connection outlives a logout.
     if (QVAppModel::getInstance().isValidSession) {
