@@ -118,12 +118,11 @@ void QVMobileApp::listenForTableRequests(platform::EventDispatcher& router) {
 }
 
 void QVMobileApp::onFavoritesAddClicked(const std::string& key) {
-    if (key.empty())
+    const QVAppModel& model = QVAppModel::getInstance();
+    // The request is a toggle, which means nothing until the server's list has come.
+    if (key.empty() || !model.favoriteTables)
         return;
-    const bool isFavorite =
-        std::ranges::any_of(QVAppModel::getInstance().favoriteTables,
-                            [&](const Row& row) { return textAt(*row, "hashmap") == key; });
-    _communicator->addRemoveFavorites(key, !isFavorite);
+    _communicator->addRemoveFavorites(key, !model.isFavoriteTable(key));
 }
 
 void QVMobileApp::openPlayerTable(const RunningTable& table) {

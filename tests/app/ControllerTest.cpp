@@ -15,6 +15,7 @@ using core::Json;
 using core::ShellEvent;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 
 constexpr const char* WAITING_FOR_TABLE = "Please wait.. getting table information";
 
@@ -152,19 +153,25 @@ TEST_F(ControllerTest, AFavouriteChangesOnlyWhenItsOwnCallSucceeds) {
         router().dispatch(AppUIEvent::SEND_ADD_FAVORITES, core::textAt(*row, "hashmap"));
     };
     toggle(first);
+    clock.advance();
+    EXPECT_THAT(network.callsOf("lobby.set_favorite"), IsEmpty()) << "the server's list has not come";
+    EXPECT_EQ(appModel.favoriteTables, std::nullopt);
+
+    lobby().send("favorites", {{"favorites", Json::array()}});
+    toggle(first);
     toggle(second);
     clock.advance();
-    EXPECT_THAT(appModel.favoriteTables, ElementsAre(first, second));
+    EXPECT_THAT(appModel.favoriteTables, Optional(ElementsAre(first, second)));
 
     toggle(first);
     clock.advance();
-    EXPECT_THAT(appModel.favoriteTables, ElementsAre(second));
+    EXPECT_THAT(appModel.favoriteTables, Optional(ElementsAre(second)));
 
     network.refuseCall("lobby.set_favorite", {{"message", "busy"}});
     toggle(first);
     toggle(second);
     clock.advance();
-    EXPECT_THAT(appModel.favoriteTables, ElementsAre(second));
+    EXPECT_THAT(appModel.favoriteTables, Optional(ElementsAre(second)));
 }
 
 TEST_F(ControllerTest, ATournamentAnswerSaysWhichCallItEndsAndHow) {
