@@ -122,8 +122,6 @@ void RummyGameSingle::onMenuOrientation(bool toLandscape) {
 }
 
 void RummyGameSingle::updateDimensions(double width, double height) {
-    Global::SCREEN_WIDTH = toInt32(stage()->screenWidth());
-    Global::SCREEN_HEIGHT = toInt32(stage()->screenHeight());
     const bool isLandscape = width > height;
     GameProps::APP_ORIENTATION =
         isLandscape ? GameProps::ORIENTATION_LANDSCAPE : GameProps::ORIENTATION_PORTRAIT;

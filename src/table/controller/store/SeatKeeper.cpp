@@ -112,7 +112,6 @@ void SeatKeeper::countPlayer(const SeatDetailVO& seat) {
         return;
     ++info.playersInGame;
     if (isOwn(seat.id)) {
-        Global::userID = parseInt(seat.accountId);
         info.isPlayerActive = true;
         info.playerState = seat.state;
     }
