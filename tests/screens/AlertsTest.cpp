@@ -78,17 +78,34 @@ TEST_P(RouterAlertsLook, EachAlertShowsItsOwnTitle) {
     press("No");
     press("Close");
 
-    network.routeCall("tournament.register", Reply::fail());
-    openPanel(devserver::PAID_TOURNAMENT);
-    press("Register");
-    expectAlert("Tourney Information", "unheard");
-    press("Ok");
-    press("Close");
-
     press("menu");
     press("Logout");
     expectAlert("Game Information", "logout");
     press("No");
+
+    // At a tournament's table.
+    registerFor(devserver::PAID_TOURNAMENT);
+    round(devserver::PAID_TOURNAMENT).skipAhead();
+    round(devserver::PAID_TOURNAMENT).skipAhead();
+    const auto tell = [this](std::string_view messageClass, core::Json data) {
+        data["tournament_id"] = devserver::PAID_TOURNAMENT;
+        data["round_id"] = 1;
+        local.send(Channel::Lobby, messageClass, data);
+        clock.advance(10ms);
+    };
+    tell("tournament_allocation", {{"server_id", devserver::Tables::SERVER_ID}, {"table_id", "null"}});
+    tell("tournament_state", {{"state", "level"}, {"remaining_time", 61}});
+    expectAlert("Tourney Information", "tourney-wait");
+    tell("tournament_state", {{"state", "finish"}, {"remaining_time", 5}});
+    expectAlert("Tourney Alert", "tourney-finish");
+    press("Ok");
+
+    network.routeCall("tournament.register", Reply::fail());
+    openPanel(devserver::NEWCOMERS_TOURNAMENT);
+    press("Register");
+    expectAlert("Tourney Information", "unheard");
+    press("Ok");
+    press("Close");
 
     startGame();
     press("menu");

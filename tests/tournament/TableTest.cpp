@@ -86,7 +86,7 @@ TEST_F(TourneyPlay, FromRegistrationThroughARejoinAndEveryLevelToTheWinners) {
     const int firstTable = local.table()->id();
 
     dropAtFirstTurn();
-    EXPECT_TRUE(phone.shows(OFFER));
+    EXPECT_TRUE(phone.shows(OFFER) && phone.shows("Tourney Alert"));
     look("offer");
     press("Yes");
     EXPECT_TRUE(
@@ -223,16 +223,19 @@ TEST_F(TourneyPlay, AfterADropThePlayerWaitsUntilTheNextAllocationEvenOfTheSameT
 TEST_F(TourneyPlay, TheWaitSaysWhatItIsFor) {
     startTournament();
     tell("tournament_allocation", {{"server_id", Tables::SERVER_ID}, {"table_id", "null"}});
-    const std::tuple<std::string, int, std::string> cases[] = {
-        {"level", 61, WAITING},
-        {"level", 60, "Please wait for next level to start in 01:20"},
-        {"level_gap", 20, "You are in Level Gap. Please wait for next level to start in 00:20."},
+    const std::tuple<std::string, int, std::string, std::string> cases[] = {
+        {"level", 61, WAITING, "Tourney Information"},
+        {"level", 60, "Please wait for next level to start in 01:20", "Tourney Information"},
+        {"level_gap", 20, "You are in Level Gap. Please wait for next level to start in 00:20.",
+         "Tourney Information"},
         {"finish", 5,
-         "Tournament completed. Please wait for the running tables to complete and announce winners."},
+         "Tournament completed. Please wait for the running tables to complete and announce winners.",
+         "Tourney Alert"},
     };
-    for (const auto& [state, seconds, text] : cases) {
+    for (const auto& [state, seconds, text, title] : cases) {
         tellState(state, seconds);
         EXPECT_TRUE(phone.shows(text)) << text;
+        EXPECT_TRUE(phone.shows(title)) << text;
     }
     press("Ok");
     EXPECT_FALSE(isAtTable());
