@@ -53,7 +53,7 @@ std::string registrationErrorText(const Json& reply) {
         return "The username is already taken";
     // A form that never reached the server comes back as an error without a text.
     if (text.empty() && flagAt(reply, "error"))
-        return std::string(services::CONNECTION_PROBLEM);
+        return services::CONNECTION_PROBLEM;
     return text;
 }
 
@@ -68,9 +68,8 @@ void storePasswordRecovery(const Json& reply) {
     const Json& message = member(reply, "errorMessage");
     session().responseErrorVO = {.errorCode = "Error",
                                  .error = !flagAt(reply, "isValid"),
-                                 .errorMessage = message.is_object()
-                                                     ? std::string(services::REFUSED_WITHOUT_REASON)
-                                                     : toText(message)};
+                                 .errorMessage = message.is_object() ? services::REFUSED_WITHOUT_REASON
+                                                                     : toText(message)};
 }
 
 void storeGuest(const Json& reply) {

@@ -26,7 +26,7 @@ void ViewMediator::showLoginScreen() {
 
 void ViewMediator::networkErrorWhileLoging() {
     if (_router)
-        _router->session->showLoginFailure(std::string(services::CONNECTION_PROBLEM));
+        _router->session->showLoginFailure(services::CONNECTION_PROBLEM);
 }
 
 void ViewMediator::enableLoginElements() {

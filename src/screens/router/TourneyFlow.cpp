@@ -137,7 +137,7 @@ void TourneyFlow::showRegisterResponse(const Json& answer) {
     if (isSuccess || isUnheard) {
         _router.alerts->show(message, {{"Ok"}}, TITLE);
     } else if (message.empty()) {
-        _router.alerts->show(std::string(services::REFUSED_WITHOUT_REASON), {{"Ok"}}, TITLE);
+        _router.alerts->show(services::REFUSED_WITHOUT_REASON, {{"Ok"}}, TITLE);
     } else {
         const bool needsActivation = textAt(answer, "string_code") == "activation_required";
         const auto openPage = [this, needsActivation] {

@@ -35,7 +35,7 @@ std::string codeOf(const Json& fault) {
 /// Something to show the player, whatever the fault carried.
 std::string textOf(const Json& fault) {
     const std::string text = fault.is_object() ? codeOf(fault) : core::toText(fault);
-    return text.empty() ? std::string(REFUSED_WITHOUT_REASON) : text;
+    return text.empty() ? REFUSED_WITHOUT_REASON : text;
 }
 
 Json recordOf(const TourneyRegistration& request, const std::string& message) {
@@ -104,7 +104,7 @@ PendingInvokation TourneyRegisterRequestor::unregistrationAnswers(const TourneyR
         reply("TourneyUnRegisterFail", recordOf(request, textOf(fault)));
     };
     const auto onError = [this, request](const std::string&) {
-        reply("TourneyUnRegisterError", recordOf(request, std::string(CONNECTION_PROBLEM)));
+        reply("TourneyUnRegisterError", recordOf(request, CONNECTION_PROBLEM));
     };
     return {onResult, onFault, onError};
 }
