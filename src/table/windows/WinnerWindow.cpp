@@ -81,8 +81,10 @@ void WinnerWindow::update() {
 }
 
 void WinnerWindow::setPlayingNextRound(bool isPlaying) {
-    game().gameInfoVO.playingNextRound = isPlaying;
-    game().gameInfoVO.nextRoundSeat = QVAppModel::getActualSeatId(QVAppModel::alias(), game().seatsVO);
+    // Who watches has no seat to keep, and would be sat and charged at one never chosen.
+    const model::SeatDetailVO* seat = game().seatsVO.find(QVAppModel::alias());
+    game().gameInfoVO.playingNextRound = isPlaying && seat;
+    game().gameInfoVO.nextRoundSeat = seat ? seat->serverSeatNumber : 0;
 }
 
 } // namespace rummy::table
