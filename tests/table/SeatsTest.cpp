@@ -1,6 +1,7 @@
 #include "model/events/GameUIEvent.h"
 #include "table/TableCompTest.h"
 #include "table/seats/AvatarContainer.h"
+#include "table/seats/AvatarTimerComp.h"
 #include "table/seats/DealerIcon.h"
 #include "table/seats/GameInfoBar.h"
 #include "table/seats/OnTableDisplayComp.h"
@@ -128,6 +129,33 @@ TEST_F(SeatsTest, SeatsAndTitleBarHoldLongNamesAndLargeAmounts) {
         EXPECT_EQ(phone.truncatedTexts(), std::vector<std::string>{});
         phone.screenshot(isTournament ? "seats-tournament" : "seats-points");
     }
+}
+
+TEST_F(SeatsTest, ATurnCountsDownAtItsPlayersSeatOnlyAndRunsOut) {
+    openTable();
+    auto& seats = seat("play", {"asha", "ravi", "", "", "", ""});
+    const auto countdown = [this] {
+        std::vector<std::string> texts;
+        for (const AvatarTimerComp* timer : phone.all<AvatarTimerComp>())
+            for (const platform::Label* label : phone.all<platform::Label>())
+                if (timer->contains(*label))
+                    texts.push_back(label->text());
+        return texts;
+    };
+    table->send("turn", {{"player_id", "uma"}});
+    seats.showActive();
+    EXPECT_EQ(countdown(), std::vector<std::string>{}) << "uma holds no seat here";
+
+    // Without a time of the turn's own, the extra time is what is left.
+    table->send("state", {{"state", "play"}});
+    table->send("turn", {{"player_id", ScriptedTable::ME}});
+    seats.showActive();
+    EXPECT_EQ(countdown(), (std::vector<std::string>{"15", "Extra Time"}));
+    clock.advance(15s);
+    EXPECT_EQ(countdown(), (std::vector<std::string>{"0", "Extra Time"}));
+    clock.advance(10s);
+    EXPECT_EQ(countdown(), (std::vector<std::string>{"0", "Extra Time"}));
+    EXPECT_EQ(std::ranges::count(sounds.played, "timeTicker"), 11) << "from 10 down to 0, and no further";
 }
 
 TEST_F(SeatsTest, PassesOverWhatIsNotThere) {
