@@ -130,6 +130,20 @@ TEST_F(WindowsTest, AWinIsCutToHundredthsAndOnlyThreeWinnersAreListed) {
                                         "1000 Chips", "You want play another round?", "Yes", "No"}));
 }
 
+TEST_F(WindowsTest, ASplitWindowWithoutButtonsCanStillBeClosed) {
+    openTable("101", 2);
+    table->seats({"ravi", "uma"});
+    table->state("score", 20);
+    table->send("score", json(R"({"score": [{"id": "ravi"}, {"id": "uma"}],
+                                 "split_winnings": {"ravi": {"Chips": 90}, "uma": {"Chips": 90}}})"));
+    auto& split = add<SplitWindow>("SplitWindowComp");
+    split.update();
+    split.show();
+    EXPECT_FALSE(phone.shows("Yes")) << "a watcher has no share";
+    phone.tap("Close");
+    EXPECT_FALSE(split.isVisible());
+}
+
 TEST_F(WindowsTest, TheSummaryMakesOneOfferAndNoneFromTheMenu) {
     openTable("201");
     scoreLongRound(6);
