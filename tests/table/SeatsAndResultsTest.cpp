@@ -266,6 +266,24 @@ TEST_F(SeatsAndResults, APointsPlayerBuysInAndRefillsWithTheAmountsShown) {
     EXPECT_EQ(local.balance(CASH), 5000 - 6);
 }
 
+TEST_F(SeatsAndResults, ARefillThatIsNotTakenGoesWithItsRound) {
+    local.house.computerStyle = ComputerStyle::Passive;
+    enterLobby();
+    joinTable("strikes", 2, model::CASH_TAB);
+    clock.advance(1s);
+    slideToMinimum();
+    press("Ok");
+    waitForTurn();
+    drop();
+    waitForState("score");
+    EXPECT_TRUE(phone.shows("Refill Chips"));
+    // Short of the minimum, the player loses the seat when the round ends.
+    waitUntil([this] { return !local.player(); });
+    clock.advance(1s);
+    EXPECT_FALSE(phone.shows("Refill Chips"));
+    EXPECT_EQ(local.received("refill").size(), 0u);
+}
+
 TEST_F(SeatsAndResults, ReportsOfAProblemAndOfPlayersReachTheServer) {
     local.house.computerStyle = ComputerStyle::Passive;
     stackWin();

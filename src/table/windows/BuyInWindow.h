@@ -16,6 +16,8 @@ public:
     /// next `show` does nothing.
     void updateData(const model::BuyInPrompt& prompt);
     void show() override;
+    /// What the window was last prepared for.
+    model::BuyInPurpose purpose() const { return _prompt.winFor; }
 
 private:
     void createView() override;

@@ -92,6 +92,7 @@ void GameFlow::handleRoundChange() {
     _views.infoBar.cleanUp();
     _views.scoreboard.cleanUp();
     _views.cards.resetDropButtonState();
+    _parts.windows->closeRefill();
     _table.dispatch(GameUIEvent::DISABLE_GAME_SCORE_BUTTON);
     updateGameSummaryBtnState();
 }
