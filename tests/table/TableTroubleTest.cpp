@@ -257,11 +257,32 @@ TEST_F(ScriptedTrouble, WhoChoseTheNextRoundIsSeatedAgainUnlessTheyHaveLeft) {
     ASSERT_EQ(peer().received("sit").size(), 1u);
     EXPECT_EQ(peer().received("sit")[0]["seat_id"], 1);
 
-    peer().send("seats", json(R"({"seats": [null, {"id": "asha", "state": "waiting"}]})"));
+    // Warned of the loss, the player stays, and keeps the choice.
+    const Json withPlayer = json(R"({"seats": [null, {"id": "asha", "state": "waiting"}]})");
+    peer().send("seats", withPlayer);
+    press("leavetable");
+    press("Yes");
+    peer().sendError("Leaving now forfeits the bet+caution");
+    clock.advance(10ms);
+    press("No");
+    peer().send("seats", withoutPlayer);
+    EXPECT_EQ(peer().received("sit").size(), 2u);
+
+    peer().send("seats", withPlayer);
     press("leavetable");
     press("Yes");
     peer().send("seats", withoutPlayer);
-    EXPECT_EQ(peer().received("sit").size(), 1u);
+    EXPECT_EQ(peer().received("sit").size(), 2u);
+    EXPECT_EQ(peer().received("leave").size(), 2u);
+}
+
+TEST_F(ScriptedTrouble, AWatchersYesToAnotherRoundTakesNoSeat) {
+    peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "uma"}]})"));
+    peer().send("state", {{"state", "winner"}});
+    peer().send("winners", json(R"({"winners_details": [{"id": "ravi", "is_winner": true}]})"));
+    press("Yes");
+    peer().send("seats", json(R"({"seats": [null, {"id": "uma", "state": "playing"}]})"));
+    EXPECT_EQ(peer().received("sit").size(), 0u);
 }
 
 TEST_F(ScriptedTrouble, TheTickerTellsOfPlayersWhoAreCutOffOrHaveLeft) {

@@ -33,6 +33,8 @@ private:
 
     /// The player has agreed to lose their wager, and the table closes once the server has stood them up.
     bool _isTableLeaveInitiated = false;
+    /// The choice of the next round, which a leave that the player then thinks better of gives back.
+    bool _wasPlayingNextRound = false;
 };
 
 } // namespace rummy::table
