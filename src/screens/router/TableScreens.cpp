@@ -254,7 +254,7 @@ void TableScreens::destroy(Screen& screen) {
     if (_current == &screen)
         _current = nullptr;
     _mediator.removeChild(screen);
-    Global::isGameRunning = false;
+    Global::isGameRunning = !_gameScreensList.empty();
     // No answer can come any more to a request of that table.
     _mediator.dispatch(AppUIEvent::HIDE_MESSAGE_WAITING_SCREEN);
 }
