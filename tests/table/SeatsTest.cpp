@@ -193,6 +193,37 @@ TEST_F(SeatsTest, TheTickerCountsDownAndLocksTheLastTenSeconds) {
     EXPECT_EQ(locks, 11);
 }
 
+TEST_F(SeatsTest, AFullTableCountsItsShorterWaitFromWhenItFilled) {
+    openTable("101", 2);
+    table->game.tableConfigVO.waitTimeOnMaximumPlayerJoin = 10;
+    auto& ticker = add<OnTableDisplayComp>("OnTableDisplayComp");
+    int locks = 0;
+    ticker.listen(ticker, GameUIEvent::DISABLE_CLOSE_GAME, [&] { ++locks; });
+    table->seats({"asha", ""});
+    table->state("starting", 25);
+    ticker.updateInfo();
+    clock.advance(5s);
+    EXPECT_EQ(ticker.text(), "Game starts in 20 seconds");
+
+    table->seats({"asha", "ravi"});
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "Game starts in 10 seconds");
+    clock.advance(3s);
+    ticker.updateInfo();
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "Game starts in 7 seconds");
+    EXPECT_EQ(locks, 3);
+
+    // A state sent again, as after a reconnect, counts from the time it names.
+    clock.advance(2s);
+    table->state("starting", 4.6);
+    ticker.updateInfo();
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "Game starts in 5 seconds");
+    clock.advance(5s);
+    EXPECT_EQ(ticker.text(), "");
+}
+
 TEST_F(SeatsTest, TheTickerAnnouncesAWrongShowOnceForTwoSeconds) {
     openTable();
     auto& ticker = add<OnTableDisplayComp>("OnTableDisplayComp");
