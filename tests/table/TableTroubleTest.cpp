@@ -285,6 +285,33 @@ TEST_F(ScriptedTrouble, AWatchersYesToAnotherRoundTakesNoSeat) {
     EXPECT_EQ(peer().received("sit").size(), 0u);
 }
 
+TEST_F(ScriptedTrouble, TheLeaveLockAndTheLeaveQuestionHoldOverTheTitleBar) {
+    const auto mayLeave = [this] {
+        return dynamic_cast<platform::Button&>(*phone.find("leavetable").parent()).isEnabled();
+    };
+    const auto pressInTurn = [this](std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            press(name);
+            clock.advance(1s);
+        }
+    };
+    peer().send("state", {{"state", "starting"}, {"remaining_time", 20}});
+    clock.advance(11s);
+    EXPECT_FALSE(mayLeave());
+    pressInTurn({"menu", "Back to Lobby", "menu", "Back to Game"});
+    EXPECT_FALSE(mayLeave()) << "the return to the table lifts no lock";
+
+    peer().send("state", {{"state", "wait_for_players"}});
+    EXPECT_TRUE(mayLeave());
+    pressInTurn({"leavetable", "menu", "sortMenu"});
+    EXPECT_FALSE(phone.shows("Back to Lobby"));
+    EXPECT_FALSE(phone.shows("Lasthand"));
+    EXPECT_TRUE(phone.showsTextWith("Are you sure you want to leave the table"));
+    phone.screenshot("trouble-leave-question");
+    pressInTurn({"No", "menu"});
+    EXPECT_TRUE(phone.shows("Back to Lobby"));
+}
+
 TEST_F(ScriptedTrouble, TheTickerTellsOfPlayersWhoAreCutOffOrHaveLeft) {
     peer().send("turn", {{"player_id", "ravi"}});
     peer().send("state_extended");

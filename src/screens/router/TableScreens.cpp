@@ -180,6 +180,9 @@ void TableScreens::show(Screen& screen) {
     screen.setVisible(true);
     screen.updateOrientations();
     _views.titleBar.setIsGame(true);
+    // At a tournament table the last seconds do not hold the player.
+    if (!screen.tourney())
+        _views.titleBar.setCloseButtonState(screen.leaving().mayLeave());
     _views.titleBar.setVisible(true);
 }
 
@@ -187,6 +190,7 @@ void TableScreens::makeCurrent(Screen& screen) {
     _current = &screen;
     QVAppModel::getInstance().setCurrentTable(screen.joinedTable());
     AppTitleBar& bar = _views.titleBar;
+    bar.holdBehind(screen.alert());
     screen.tourney() ? bar.hideRefreshIcon() : bar.showRefreshIcon();
     const bool isOldest = &screen == _gameScreensList.front();
     bar.updateGameNavigation(count() < 2 ? -1 : isOldest ? 0 : 1);

@@ -119,7 +119,7 @@ void GameFlow::handleStateInfo() {
     else if (!_isFurnished)
         furnishTable();
     if (isInState(RummyEnums::STATE_WAITING)) {
-        _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, true);
+        _parts.leaving->allowLeaving(true);
         _game.openCard = {};
     }
     showStateOnFelt();
@@ -213,7 +213,7 @@ void GameFlow::checkToDealCards() {
 
 void GameFlow::dealCards() {
     _isDealt = true;
-    _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, true);
+    _parts.leaving->allowLeaving(true);
     _views.cards.dealAllCards();
     _views.clock.startTime();
 

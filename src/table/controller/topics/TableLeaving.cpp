@@ -83,10 +83,14 @@ void TableLeaving::handleTableStand() {
         close();
 }
 
-/// The last seconds before a game belong to it.
 void TableLeaving::onDisableCloseGame() {
-    _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, false);
+    allowLeaving(false);
     _parts.alerts->hideGameAlert();
+}
+
+void TableLeaving::allowLeaving(bool isAllowed) {
+    _mayLeave = isAllowed;
+    _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, isAllowed);
 }
 
 void TableLeaving::askToProceed(const std::string& question, platform::Callback onProceed) {
