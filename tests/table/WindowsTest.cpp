@@ -32,9 +32,13 @@ public:
                            [this](const model::SitRequest& sit) { sent.push_back(sit.requestAmt); });
             screen->listen(*screen, GameUIEvent::SEND_REFILL_REQUEST,
                            [this](const Json& amount) { sent.push_back(amount); });
+            // The wallet answers a moment later.
+            screen->listen(*screen, model::AppUIEvent::REQUEST_WALLET,
+                           [this] { screen->later([this] { _buyIn->updateBalance(); }); });
         }
         _buyIn->updateData(prompt);
         _buyIn->show();
+        clock.advance();
         return *_buyIn;
     }
 

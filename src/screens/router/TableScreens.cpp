@@ -14,6 +14,7 @@
 #include "screens/views/NetworkStatus.h"
 #include "table/controller/QVRummyGameScreen.h"
 #include "table/controller/topics/TableLeaving.h"
+#include "table/controller/topics/TableWindows.h"
 #include "table/controller/topics/TourneyTable.h"
 #include "ui/alerts/AlertWindow.h"
 
@@ -276,6 +277,11 @@ void TableScreens::destroyAll() {
 void TableScreens::netConnectivity(bool isReachable) {
     for (Screen* screen : _gameScreensList)
         screen->netConnectivity(isReachable);
+}
+
+void TableScreens::onWalletUpdate() {
+    for (Screen* screen : _gameScreensList)
+        screen->windows().onWalletUpdate();
 }
 
 void TableScreens::showMultipleTableAlert(const std::string& text) {

@@ -22,7 +22,7 @@ public:
         addPlate({0, 1, ROW.width, ROW.height - 2}, ui::ThemeProps::LIGHT_GRAY_COLOR);
         addText(infoStyle(20, "left", share.playerId), {16, 6, 180, 28});
         addText(infoStyle(20, "right",
-                          core::numberText(share.winningAmt.amount) + " " + share.winningAmt.cashType),
+                          withUnit(core::numberText(share.winningAmt.amount), share.winningAmt.cashType)),
                 {240, 6, 180, 28});
         if (share.isAgreed)
             addImage("completedIcon", {ROW.width - 28, ROW.height / 2}).centerPivot();

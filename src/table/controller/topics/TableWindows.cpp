@@ -61,6 +61,10 @@ void TableWindows::updateReportOnPlayerAlert() {
     _views.reportOnPlayer.updateAlert();
 }
 
+void TableWindows::onWalletUpdate() {
+    _views.buyIn.updateBalance();
+}
+
 void TableWindows::followSeats() {
     if (_views.reportOnPlayer.isVisible())
         _views.reportOnPlayer.update();

@@ -18,6 +18,9 @@ public:
     void hideReportOnPlayer();
     void updateReportOnPlayerAlert();
 
+    /// A wallet answer has come.
+    void onWalletUpdate();
+
     // For the game's flow.
     void handleSplit();
     /// Keeps an open report form in step with who sits at the table, and closes a refill for a seat that is
