@@ -14,6 +14,8 @@ namespace rummy::model {
 /// The table's current round.
 struct RoundVO {
     std::string roundId;
+    /// The last "round_id" named the round that the table was in already, as a reconnect does.
+    bool isRepeat = false;
 };
 
 /// The game server's version.

@@ -83,6 +83,9 @@ void GameFlow::handleVersion() {
 }
 
 void GameFlow::handleRoundChange() {
+    // The round goes on: neither its results nor a wish to leave after it are due yet.
+    if (_game.roundVO.isRepeat)
+        return;
     if (_model.dontPlayNextGame)
         return _parts.leaving->leaveAndClose();
     _isCardMelded = _isCardDropped = false;
