@@ -171,6 +171,29 @@ TEST_F(WindowsTest, TheSummaryMakesOneOfferAndNoneFromTheMenu) {
         EXPECT_FALSE(phone.shows(absent)) << absent;
 }
 
+TEST_F(WindowsTest, TheSummaryOpensWithTheWinnerInSight) {
+    for (const ViewSetup& setup : ViewSetup::all()) {
+        openTable("101", 6, setup);
+        table->seats(LONG_NAMES);
+        table->send("game_id", {{"game_id", 1}});
+        table->state("score", 20);
+        Json score;
+        for (const std::string& id : LONG_NAMES)
+            score["score"].push_back({{"id", id},
+                                      {"game_result", id == "ravi" ? "winner" : "dropped"},
+                                      {"game_points", {{"1", id == "ravi" ? 0 : 20}}}});
+        table->send("score", score);
+        auto& summary = add<GameSummary>("GameSummaryComp");
+        summary.update();
+        summary.show();
+        clock.advance();
+        const platform::Rect winner = phone.find("ravi").boundsIn(summary);
+        EXPECT_GT(winner.y, phone.find("Game ID : 1").boundsIn(summary).bottom()) << setup.name();
+        EXPECT_LT(winner.bottom(), phone.find("timerbg").boundsIn(summary).y - 40) << setup.name();
+        phone.screenshot("window-summary-winner-" + setup.name());
+    }
+}
+
 TEST_F(WindowsTest, TheSliderSendsWhatItShowsAndStaysWithinTheLimits) {
     struct Case {
         double minimum, maximum, held, lowest;
