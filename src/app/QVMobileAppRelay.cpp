@@ -86,6 +86,7 @@ void QVMobileApp::listenForAccountRequests(platform::EventDispatcher& router) {
     listen(router, AppUIEvent::SUBMIT_REPORT_PROBLEM,
            [this](const ProblemReport& report) { _communicator->submitReprotProblem(report); });
     listen(router, AppUIEvent::REFILL_PROMO_CHIPS, [this] { _communicator->refillPromoChips(); });
+    listen(router, AppUIEvent::REQUEST_WALLET, [this] { initiateWalletUpdate(); });
     listen(*this, AppUIEvent::REQUEST_PROFILE, [this] { _communicator->getPlayerProfile(); });
 }
 

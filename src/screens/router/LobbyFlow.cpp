@@ -53,6 +53,7 @@ void LobbyFlow::onDeltaLobbyData() {
 void LobbyFlow::onWalletUpdate() {
     _views.account.update();
     _views.lobby.uupdateUserData();
+    _router.tables->onWalletUpdate();
 }
 
 void LobbyFlow::updateMyTables() {

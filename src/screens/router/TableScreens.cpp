@@ -14,6 +14,7 @@
 #include "screens/views/NetworkStatus.h"
 #include "table/controller/QVRummyGameScreen.h"
 #include "table/controller/topics/TableLeaving.h"
+#include "table/controller/topics/TableWindows.h"
 #include "table/controller/topics/TourneyTable.h"
 #include "ui/alerts/AlertWindow.h"
 
@@ -181,6 +182,9 @@ void TableScreens::show(Screen& screen) {
     screen.setVisible(true);
     screen.updateOrientations();
     _views.titleBar.setIsGame(true);
+    // At a tournament table the last seconds do not hold the player.
+    if (!screen.tourney())
+        _views.titleBar.setCloseButtonState(screen.leaving().mayLeave());
     _views.titleBar.setVisible(true);
 }
 
@@ -188,6 +192,7 @@ void TableScreens::makeCurrent(Screen& screen) {
     _current = &screen;
     QVAppModel::getInstance().setCurrentTable(screen.joinedTable());
     AppTitleBar& bar = _views.titleBar;
+    bar.holdBehind(screen.alert());
     screen.tourney() ? bar.hideRefreshIcon() : bar.showRefreshIcon();
     const bool isOldest = &screen == _gameScreensList.front();
     bar.updateGameNavigation(count() < 2 ? -1 : isOldest ? 0 : 1);
@@ -255,7 +260,7 @@ void TableScreens::destroy(Screen& screen) {
     if (_current == &screen)
         _current = nullptr;
     _mediator.removeChild(screen);
-    Global::isGameRunning = false;
+    Global::isGameRunning = !_gameScreensList.empty();
     // No answer can come any more to a request of that table.
     _mediator.dispatch(AppUIEvent::HIDE_MESSAGE_WAITING_SCREEN);
 }
@@ -273,6 +278,11 @@ void TableScreens::destroyAll() {
 void TableScreens::netConnectivity(bool isReachable) {
     for (Screen* screen : _gameScreensList)
         screen->netConnectivity(isReachable);
+}
+
+void TableScreens::onWalletUpdate() {
+    for (Screen* screen : _gameScreensList)
+        screen->windows().onWalletUpdate();
 }
 
 void TableScreens::showMultipleTableAlert(const std::string& text) {

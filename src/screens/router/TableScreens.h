@@ -43,6 +43,7 @@ public:
     void closeAllForLogout();
     void destroyAll();
     void netConnectivity(bool isReachable);
+    void onWalletUpdate();
     /// Says why no further table was opened.
     void showMultipleTableAlert(const std::string& text);
 

@@ -18,6 +18,7 @@ public:
     bool isPlayer = false;
 
 private:
+    void startExtraTime();
     void onTick();
     void showRed(bool isRed);
 

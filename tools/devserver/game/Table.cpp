@@ -33,10 +33,7 @@ void Table::describe(Peer& peer) const {
     // This clears the client's table, where the cards of a deal whose end it missed may still lie.
     if (peer.account->openTable == _id)
         peer.send("version", {{"version", "1"}});
-    // A client that has ticked "Don't deal next game" leaves on this message, which must not cost it the
-    // deal.
-    if (stakes().isTournament() || !(stakes().isPoints() && isDealing && own && _deal->includes(*own)))
-        peer.send("round_id", {{"round_id", _roundId}});
+    peer.send("round_id", {{"round_id", _roundId}});
     peer.send("state", _room.stateJson());
     peer.send("seats", _room.seatsJson());
     if (!_round)
