@@ -65,7 +65,9 @@ void LoopbackServer::serveNextClient() {
 }
 
 QSslSocket* LoopbackServer::client(int number) const {
-    QSslSocket* found = _clients.at(static_cast<std::size_t>(number));
+    if (number < 0 || number >= std::ssize(_clients))
+        return nullptr;
+    QSslSocket* found = _clients[static_cast<std::size_t>(number)];
     return found->state() == QAbstractSocket::ConnectedState ? found : nullptr;
 }
 
