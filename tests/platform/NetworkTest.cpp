@@ -141,7 +141,7 @@ TEST_F(RealNetworkTest, ASocketDeliversInArrivalOrderAndNeverFromInsideAWrite) {
     });
     ASSERT_TRUE(waitForRealEvents([&] { return heard == "one two three"; })) << heard;
     EXPECT_EQ(heardInsideAWrite, "");
-    EXPECT_THAT(server.received, HasSubstr("answer"));
+    EXPECT_TRUE(waitForRealEvents([&] { return server.received.ends_with("answer"); }));
 }
 
 TEST_F(RealNetworkTest, ARequestEndsWithItsOwner) {
