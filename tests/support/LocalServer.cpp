@@ -88,7 +88,7 @@ void LocalServer::carry(platform::Callback arrive) {
 bool LocalServer::isHeard() {
     const auto open = connections(Channel::Table);
     return _piecesOnTheirWay == 0 && !open.empty() &&
-           std::ranges::none_of(open, &devserver::Connection::isStalled);
+           std::ranges::all_of(open, &devserver::Connection::isAnswering);
 }
 
 const devserver::Stakes& LocalServer::game(std::string_view type, int seats,

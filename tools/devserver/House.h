@@ -1,10 +1,12 @@
 #pragma once
 
 #include "devserver/Accounts.h"
+#include "devserver/Journal.h"
 #include "devserver/game/Piles.h"
 
 #include <deque>
 #include <random>
+#include <set>
 
 namespace rummy::devserver {
 
@@ -32,6 +34,15 @@ struct House {
     std::string dropAndGoOffer = "equal";
     /// Used up, one each, by the next deals in which a person takes part.
     std::deque<StackedDeal> stackedDeals;
+
+    // The sockets.
+
+    /// The share of players coming back to a table who hear its game before its configuration, as the
+    /// operator's servers may send it. Drawn from `random`.
+    double gameBeforeConfigShare = 0.5;
+    /// Each socket of these kinds, open or new, holds what it hears and what it would say until its kind is
+    /// taken out again, as a server that hangs.
+    std::set<Channel> hangingSockets;
 };
 
 } // namespace rummy::devserver

@@ -25,11 +25,21 @@ void Table::connect(Peer& peer) {
 }
 
 void Table::describe(Peer& peer) const {
+    const Json config{{"id", std::to_string(_id)}, {"config", stakes().toConfig()}};
+    const bool isConfigLast = peer.account->openTable == _id &&
+                              std::bernoulli_distribution(_house.gameBeforeConfigShare)(_house.random);
+    if (!isConfigLast)
+        peer.send("table_config", config);
+    describeGame(peer);
+    if (isConfigLast)
+        peer.send("table_config", config);
+}
+
+void Table::describeGame(Peer& peer) const {
     const Player* own = _room.find(*peer.account);
     const bool isDealing = _deal && !_deal->isOver();
     const bool showsWinners = _room.state() == RummyEnums::STATE_WINNER;
 
-    peer.send("table_config", {{"id", std::to_string(_id)}, {"config", stakes().toConfig()}});
     // This clears the client's table, where the cards of a deal whose end it missed may still lie.
     if (peer.account->openTable == _id)
         peer.send("version", {{"version", "1"}});
