@@ -87,16 +87,21 @@ PublicKey publicKeyOf(const PrivateKey& key) {
 
 std::string signModule(std::string code, std::string_view interfaceName, std::string_view version,
                        const PrivateKey& key) {
+    startSodium();
+    ShellInterface digest{};
+    crypto_generichash(digest.data(), digest.size(), raw(interfaceName), interfaceName.size(), nullptr, 0);
+    return signModule(std::move(code), digest, version, key);
+}
+
+std::string signModule(std::string code, const ShellInterface& shellInterface, std::string_view version,
+                       const PrivateKey& key) {
     if (version.size() > LONGEST_VERSION)
         throw std::invalid_argument("the module's version is too long");
     const KeyPair pair(key);
     code.append(version);
     code.push_back(static_cast<char>(version.size()));
     code.append(VERSION_MARK);
-
-    ShellInterface digest{};
-    crypto_generichash(digest.data(), digest.size(), raw(interfaceName), interfaceName.size(), nullptr, 0);
-    code.append(digest.begin(), digest.end());
+    code.append(shellInterface.begin(), shellInterface.end());
 
     Signature signature{};
     crypto_sign_detached(signature.data(), nullptr, raw(code), code.size(), pair.secret.data());

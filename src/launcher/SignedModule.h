@@ -42,5 +42,7 @@ PublicKey publicKeyOf(const PrivateKey& key);
 /// A version is at most 255 bytes long.
 std::string signModule(std::string code, std::string_view interfaceName, std::string_view version,
                        const PrivateKey& key);
+std::string signModule(std::string code, const ShellInterface& shellInterface, std::string_view version,
+                       const PrivateKey& key);
 
 } // namespace rummy::launcher
