@@ -4,10 +4,12 @@
 #include "core/GameProps.h"
 #include "core/Global.h"
 #include "core/Guarded.h"
+#include "core/ShellEvent.h"
 #include "model/QVAppModel.h"
 #include "model/events/AppGameEvent.h"
 #include "model/events/AppHandlerEvent.h"
 #include "model/events/GameUIEvent.h"
+#include "platform/display/Stage.h"
 #include "services/QVCommunicationService.h"
 #include "ui/alerts/AlertWindow.h"
 #include "ui/alerts/WaitingOverlays.h"
@@ -78,6 +80,8 @@ void QVMobileApp::showStartupFailure() {
                           "happening, reinstall it.",
                   .x = MARGIN}));
     dispatch(GameUIEvent::REMOVE_UPDATER_MOVIE);
+    // The launcher then installs the packaged files again, since the stored ones may be what is damaged.
+    stage()->dispatch(ShellEvent::GAME_FILES_FAILED);
 }
 
 void QVMobileApp::showTableWaitingScreen() {

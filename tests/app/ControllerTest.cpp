@@ -5,6 +5,8 @@
 #include "support/ClientTest.h"
 
 #include "app/RummyApp.h"
+#include "model/events/GameUIEvent.h"
+#include "table/controller/QVRummyGameScreen.h"
 
 namespace rummy::test {
 namespace {
@@ -14,6 +16,7 @@ using core::Global;
 using core::Json;
 using core::ShellEvent;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Optional;
 
@@ -36,10 +39,11 @@ TEST_F(ControllerTest, TheUpdateScreenGoesWhetherOrNotTheGameFilesLoad) {
         phone.close();
         resetGameState();
         platform::Stage& stage = phone.open({640, 960});
-        watch(stage, ShellEvent::REMOVE_UPDATER_MOVIE);
+        watch(stage, ShellEvent::REMOVE_UPDATER_MOVIE, ShellEvent::GAME_FILES_FAILED);
         stage.add<app::RummyApp>("1_1", skin, "ios");
         clock.advance(1s);
-        EXPECT_THAT(heard, ElementsAre("RemoveUpdaterMovie")) << skin;
+        const std::vector<std::string_view> told{"RemoveUpdaterMovie", "gameFilesFailed"};
+        EXPECT_THAT(heard, ElementsAreArray(told.begin(), told.end() - (loads ? 1 : 0))) << skin;
         EXPECT_EQ(phone.showsTextWith("could not be loaded"), !loads) << skin;
     }
     phone.screenshot("startup-failure");
@@ -51,6 +55,18 @@ TEST_F(ControllerTest, TheLauncherIsAskedForUpdatesOnceARun) {
     router().dispatch(AppUIEvent::CHECK_UPDATELISTXML);
     router().dispatch(AppUIEvent::CHECK_UPDATELISTXML);
     EXPECT_THAT(heard, ElementsAre("checkForUpdateXML"));
+}
+
+TEST_F(ControllerTest, TheAskToRelaunchWaitsUntilThePlayerIsAtNoTable) {
+    startInLobby();
+    giveTable(lobbyRow("101", 6), "7");
+    phone.stage().dispatch(ShellEvent::SHOW_EXIT_APP_ALERT);
+    clock.advance(1s);
+    EXPECT_FALSE(phone.showsTextWith("relaunch"));
+
+    phone.all<table::QVRummyGameScreen>().at(0)->dispatch(GameUIEvent::CLOSE_GAME_TABLE_CONFIRMED);
+    clock.advance(1s);
+    EXPECT_TRUE(phone.showsTextWith("Updates Available, Please relaunch the application"));
 }
 
 TEST_F(ControllerTest, TheCanvasCoversTheScreenUprightAndTurned) {
