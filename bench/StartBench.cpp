@@ -1,17 +1,23 @@
-// The time from starting the process to the first frame of a usable login screen, against an empty window.
-// Each start is a new process: this program again, with the kind of start as its argument.
+// The start of the client to the first frame of a usable login screen, beside two floors: an empty window,
+// and a window with one label in the client's fonts. Each start is a new process: this program again, with
+// the kind of start as its argument. The display is the one that QT_QPA_PLATFORM names, offscreen unless it
+// is set.
 
 #include "launcher/RummyAppContainer_Fenwa.h"
 #include "platform/Runtime.h"
+#include "platform/display/Label.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/Storage.h"
+#include "ui/EmbeddedData.h"
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -21,6 +27,8 @@ constexpr launcher::PublicKey BUILD_KEY{
 #include "PublicKey.inc"
 };
 
+constexpr const char* DATA_DIR = RUMMY_BUILD_DIR "/bench/data";
+
 void exitAfterNextFrame(platform::Stage& stage) {
     stage.every(1ms, [&stage, drawn = stage.framesDrawn()] {
         if (stage.framesDrawn() > drawn)
@@ -29,11 +37,15 @@ void exitAfterNextFrame(platform::Stage& stage) {
 }
 
 int startAs(std::string_view kind) {
-    platform::Runtime runtime({.dataDir = RUMMY_BUILD_DIR "/bench/data", .location = {{12.97, 77.59}}});
+    platform::Runtime runtime({.dataDir = DATA_DIR, .location = {{12.97, 77.59}}});
     const platform::Storage storage(RUMMY_PACKAGE_DIR, platform::Storage::current().storageDirectory());
     platform::Stage& stage = platform::Stage::current();
     stage.after(20s, [] { _exit(EXIT_FAILURE); });
     if (kind == "--empty") {
+        exitAfterNextFrame(stage);
+    } else if (kind == "--text") {
+        platform::registerFont("lightFont", ui::embeddedLightFont());
+        stage.add<platform::Label>(400, 60, "Login", platform::TextFormat{.font = "lightFont", .size = 30});
         exitAfterNextFrame(stage);
     } else {
         stage.add<launcher::RummyAppContainer_Fenwa>(
@@ -43,16 +55,29 @@ int startAs(std::string_view kind) {
     return runtime.run();
 }
 
-double millisecondsToStart(std::string kind) {
+/// One start, as the clock on the wall and the processor see it, and the most memory that it held.
+struct Start {
+    double wallMs;
+    double cpuMs;
+    double residentMB;
+};
+
+Start start(std::string kind) {
     std::string program = "/proc/self/exe";
     std::array<char*, 3> arguments{program.data(), kind.data(), nullptr};
     const auto begin = std::chrono::steady_clock::now();
     pid_t child = 0;
     int status = 0;
+    rusage usage{};
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
-        waitpid(child, &status, 0) < 0 || status != 0)
+        wait4(child, &status, 0, &usage) < 0 || status != 0)
         throw std::runtime_error("the start " + kind + " failed");
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count(),
+            milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+            static_cast<double>(usage.ru_maxrss) / 1e3};
 }
 
 double median(std::vector<double> values) {
@@ -60,20 +85,36 @@ double median(std::vector<double> values) {
     return values.at(values.size() / 2);
 }
 
-void SecondStartToLogin(benchmark::State& state) {
-    millisecondsToStart("--login");
-    std::vector<double> empty;
-    std::vector<double> login;
+/// `isFresh`: every start finds the data folder empty, as after an install.
+void StartToLogin(benchmark::State& state, bool isFresh) {
+    if (!isFresh)
+        start("--login");
+    std::map<std::string, std::vector<Start>> starts;
     for ([[maybe_unused]] auto _ : state) {
-        empty.push_back(millisecondsToStart("--empty"));
-        login.push_back(millisecondsToStart("--login"));
-        state.SetIterationTime(login.back() / 1000);
+        for (const std::string kind : {"--empty", "--text", "--login"}) {
+            if (isFresh)
+                std::filesystem::remove_all(DATA_DIR);
+            starts[kind.substr(2)].push_back(start(kind));
+        }
+        state.SetIterationTime(starts["login"].back().wallMs / 1000);
     }
-    state.counters["empty_ms"] = median(empty);
-    state.counters["login_ms"] = median(login);
-    state.counters["ratio"] = median(login) / median(empty);
+    const auto figure = [&](const std::string& kind, double Start::*field) {
+        std::vector<double> values;
+        for (const Start& one : starts[kind])
+            values.push_back(one.*field);
+        return median(values);
+    };
+    for (const auto& [name, field] : {std::pair{"ms", &Start::wallMs}, std::pair{"cpu_ms", &Start::cpuMs}}) {
+        const double login = figure("login", field);
+        state.counters[std::string("login_") + name] = login;
+        state.counters[std::string("empty_") + name] = figure("empty", field);
+        state.counters[std::string("text_") + name] = figure("text", field);
+        state.counters[std::string("x_empty_") + name] = login / figure("empty", field);
+        state.counters[std::string("x_text_") + name] = login / figure("text", field);
+    }
+    state.counters["login_MB"] = figure("login", &Start::residentMB);
+    state.counters["empty_MB"] = figure("empty", &Start::residentMB);
 }
-BENCHMARK(SecondStartToLogin)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -81,8 +122,16 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_QUICK_BACKEND", "software", 0);
     setenv("QT_LOGGING_RULES", "*.warning=false", 0);
-    if (const std::string_view kind = argc > 1 ? argv[1] : ""; kind == "--empty" || kind == "--login")
+    if (const std::string_view kind = argc > 1 ? argv[1] : "";
+        kind == "--empty" || kind == "--text" || kind == "--login")
         return startAs(kind);
     benchmark::Initialize(&argc, argv);
+    const std::string display = std::getenv("QT_QPA_PLATFORM");
+    for (const auto& [name, isFresh] : {std::pair{"FirstStart", true}, std::pair{"SecondStart", false}})
+        benchmark::RegisterBenchmark((name + std::string("ToLogin/") + display).c_str(), StartToLogin,
+                                     isFresh)
+            ->Iterations(15)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 }

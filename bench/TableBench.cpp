@@ -1,6 +1,7 @@
 // The whole client at a table of the local server, which runs in the same process and is counted in the
 // memory figures.
 
+#include "PaintCount.h"
 #include "support/PlayTest.h"
 #include "table/cards/Piles.h"
 #include "table/cards/PlayerCardComp.h"
@@ -57,11 +58,39 @@ double heapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-void report(benchmark::State& state, const std::string& name, Samples samples) {
+void report(benchmark::State& state, const std::string& name, Samples samples,
+            const std::string& unit = "ms") {
     std::ranges::sort(samples);
-    state.counters[name + "_median_ms"] = samples.at(samples.size() / 2);
-    state.counters[name + "_p99_ms"] = samples.at(samples.size() * 99 / 100);
+    state.counters[name + "_p50_" + unit] = samples.at(samples.size() / 2);
+    state.counters[name + "_p99_" + unit] = samples.at(samples.size() * 99 / 100);
 }
+
+/// What frames cost, and what they paint. Counting has a cost of its own, so a frame is either timed or
+/// counted; the two kinds take turns.
+struct Frames {
+    Samples cpu;
+    Samples draws;
+    Samples pixels;
+
+    template <class Work>
+    void add(bool isCounted, Work work) {
+        if (!isCounted) {
+            cpu.push_back(costOf(work));
+            return;
+        }
+        bench::PaintCount::start();
+        work();
+        const bench::PaintCount painted = bench::PaintCount::stop();
+        draws.push_back(static_cast<double>(painted.draws));
+        pixels.push_back(static_cast<double>(painted.pixels) / 1e6);
+    }
+
+    void report(benchmark::State& state) const {
+        rummy::report(state, "frame", cpu);
+        rummy::report(state, "draws", draws, "n");
+        rummy::report(state, "painted", pixels, "Mpx");
+    }
+};
 
 /// Must come first, while the process has yet to load anything of the game.
 void MemoryAtATable(benchmark::State& state) {
@@ -78,6 +107,7 @@ void MemoryAtATable(benchmark::State& state) {
         player.waitForTurn();
         player.phone.letWindowDraw();
         state.counters["empty_MB"] = empty;
+        state.counters["resident_MB"] = residentMegabytes();
         state.counters["above_MB"] = residentMegabytes() - empty;
     }
 }
@@ -86,26 +116,30 @@ BENCHMARK(MemoryAtATable)->Iterations(1)->Unit(benchmark::kMillisecond);
 void FramesWhileDealing(benchmark::State& state) {
     Player player;
     player.enterLobby();
-    Samples frames;
+    Frames frames;
+    bool isCounted = false;
     for ([[maybe_unused]] auto _ : state) {
+        isCounted = !isCounted;
         player.joinTable();
         player.waitForState("cut");
         const auto isDealt = [&] {
             const auto cards = player.phone.all<table::PlayerCardComp>();
             return !cards.empty() && std::ranges::none_of(cards, &platform::DisplayObject::isAnimating);
         };
+        const auto step = [&] {
+            player.clock.advance(player.frame());
+            player.phone.letWindowDraw();
+        };
         while (!isDealt()) {
-            const double cost = costOf([&] {
-                player.clock.advance(player.frame());
-                player.phone.letWindowDraw();
-            });
             if (player.local.state() == "play")
-                frames.push_back(cost);
+                frames.add(isCounted, step);
+            else
+                step();
         }
         player.leaveTable();
         player.clock.advance(5s);
     }
-    report(state, "frame", frames);
+    frames.report(state);
 }
 BENCHMARK(FramesWhileDealing)->Iterations(10)->Unit(benchmark::kMillisecond);
 
@@ -114,20 +148,56 @@ void FramesWhileDragging(benchmark::State& state) {
     player.startGame();
     const platform::Point start = player.phone.centerOf(*player.phone.all<table::PlayerCardComp>().back());
     player.phone.press(start);
-    Samples frames;
+    Frames frames;
+    int frame = 0;
     for ([[maybe_unused]] auto _ : state) {
         // To and fro over the hand and up to the piles; the screen is upright, so its y runs along the table.
-        const double time = static_cast<double>(frames.size()) * player.frame().count();
-        frames.push_back(costOf([&] {
+        const double time = static_cast<double>(frame++) * player.frame().count();
+        frames.add(frame % 2 == 0, [&] {
             player.phone.moveTo(
                 start + platform::Point{90 * (1 - std::cos(3 * time)), -280 * (1 - std::cos(2 * time))});
             player.clock.advance(player.frame());
             player.phone.letWindowDraw();
-        }));
+        });
     }
-    report(state, "frame", frames);
+    frames.report(state);
 }
 BENCHMARK(FramesWhileDragging)->Iterations(1'000)->Unit(benchmark::kMillisecond);
+
+/// Nothing but the clocks on the screen: each frame of time passes, and a frame is drawn when something has
+/// changed.
+void measureRest(benchmark::State& state, Player& player, platform::Seconds span) {
+    player.clock.advance(5s);
+    player.phone.letWindowDraw();
+    const std::size_t drawn = player.phone.stage().framesDrawn();
+    const double cpu = costOf([&] {
+        for (platform::Seconds passed{}; passed < span; passed += player.frame()) {
+            player.clock.advance(player.frame());
+            player.phone.letWindowDraw();
+        }
+    });
+    state.counters["cpu_ms_per_s"] = cpu / span.count();
+    state.counters["frames_per_s"] =
+        static_cast<double>(player.phone.stage().framesDrawn() - drawn) / span.count();
+}
+
+void AtRestInTheLobby(benchmark::State& state) {
+    Player player;
+    player.enterLobby();
+    for ([[maybe_unused]] auto _ : state)
+        measureRest(state, player, 60s);
+}
+BENCHMARK(AtRestInTheLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// During the player's own turn, which lasts a minute with its extra time; the other players wait.
+void AtRestAtATable(benchmark::State& state) {
+    Player player;
+    player.startGame();
+    player.waitForTurn();
+    for ([[maybe_unused]] auto _ : state)
+        measureRest(state, player, 40s);
+}
+BENCHMARK(AtRestAtATable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A pick: from the lifted finger to the socket, and from the server's answer to the card being in the hand.
 void TouchToWireAndBack(benchmark::State& state) {

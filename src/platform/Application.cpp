@@ -15,12 +15,16 @@ bool hasGpu() {
 } // namespace
 
 Application::Application() {
-    // The web view is loaded only when a page is first opened, and then needs this to have been set.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Game code and the renderer share one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !hasGpu())
+    const QString backend = qEnvironmentVariable("QT_QUICK_BACKEND");
+    if (backend.isEmpty() && !hasGpu())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // With a GPU a page draws with the window's context. Without one the browser engine makes its own when
+    // the first page opens: asking for a shared one here would load the emulated OpenGL at every start, page
+    // or not, for some 90 ms and 57 MB.
+    if (backend != u"software" && QQuickWindow::graphicsApi() != QSGRendererInterface::Software)
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(QStringLiteral("rummy-client"));
     _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments.data());
 }

@@ -66,6 +66,30 @@ TEST_F(CardArea, TossCardsFlyToTheSeatsAndTheDealWaitsForThemToLeave) {
     EXPECT_THAT(requests(), ElementsAre("pick closed", "pick open"));
 }
 
+TEST_F(CardArea, EachSeatDealsFromThirteenBacksOfItsOwnWhichFlySmallAfterTheFirstDeal) {
+    const auto flyingBacks = [this] {
+        std::vector<double> scales;
+        for (auto* back : phone.findAll("backdisable"))
+            scales.push_back(back->scaleX());
+        return scales;
+    };
+    seatPlayers();
+    table->state("play");
+    sendDeal(THIRTEEN);
+    EXPECT_THAT(flyingBacks(), testing::AllOf(testing::SizeIs(5 * 13), testing::Each(1.0)));
+    clock.advance(1500ms);
+    EXPECT_THAT(flyingBacks(), IsEmpty());
+    const auto objects = platform::Object::liveCount();
+
+    table->send("round_id", {{"round_id", 2}});
+    table->state("play");
+    sendDeal(THIRTEEN);
+    EXPECT_THAT(flyingBacks(), testing::AllOf(testing::SizeIs(5 * 13), testing::Each(0.2)));
+    clock.advance(1500ms);
+    EXPECT_THAT(flyingBacks(), IsEmpty());
+    EXPECT_EQ(platform::Object::liveCount(), objects);
+}
+
 TEST_F(CardArea, OnlyTheCutterCutsOrSkipsAndOnlyOnce) {
     seatPlayers();
     startCut("ravi");

@@ -262,5 +262,25 @@ TEST_F(SeatsTest, TheClockAndTheLevelBoxKeepTime) {
     EXPECT_TRUE(phone.shows("00:00"));
 }
 
+TEST_F(SeatsTest, TheClockTicksWithTheTurnsCountdownSoThatOneFrameASecondShowsBoth) {
+    openTable();
+    add<TimerComp>("TimerComp").startTime();
+    clock.advance(1400ms);
+    auto& seats = seat("play", {"asha", "ravi"});
+    table->state("play", 30);
+    table->send("turn", {{"player_id", "ravi"}});
+    seats.showActive();
+
+    // Three seconds, in steps of a tenth.
+    int changes = 0;
+    auto shown = phone.texts();
+    for (int step = 0; step < 30; ++step) {
+        clock.advance(100ms);
+        changes += std::exchange(shown, phone.texts()) != shown;
+    }
+    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(phone.shows("00:00:04") && phone.shows("12"));
+}
+
 } // namespace
 } // namespace rummy::test

@@ -12,8 +12,9 @@ public:
     explicit WebView(Size size);
     ~WebView() override;
 
-    /// Only an http or https address is opened.
-    void load(const std::string& url);
+    /// Opens an http or https address. False, with nothing shown, when it is not one or when this device
+    /// cannot show pages.
+    bool load(const std::string& url);
     const std::string& url() const { return _url; }
 
     Rect localBounds() const override { return {0, 0, _size.width, _size.height}; }

@@ -28,7 +28,16 @@ void BrowserComp::createView() {
     auto& page = _layer->add<platform::WebView>(platform::Size{screen.width, screen.height - top});
     page.setY(top);
     _layer.attach();
-    page.load(_url);
+    if (!page.load(_url)) {
+        auto& notice = _layer->addChild(getLabel({.fontName = "lightFont",
+                                                  .fontSize = 24,
+                                                  .fontColor = ThemeProps::WHITE_COLOR,
+                                                  .width = screen.width / scale,
+                                                  .height = BAR_HEIGHT,
+                                                  .text = "This page cannot be opened here."}));
+        notice.setScale(scale);
+        notice.setY(2 * top);
+    }
 }
 
 platform::Sprite& BrowserComp::createBar(double width) {

@@ -32,6 +32,8 @@ Point UserTableCards::cardPoint(int clientSeat) {
 }
 
 void UserTableCards::createView() {
+    for (int index = 0; index < GameProps::HAND_CARDS_NUMBER; ++index)
+        _backs.push_back(&_container->addChild(getNewAppUIImage("backdisable")));
     const Point overPicture = _seatNumber == 0 ? BOTTOM_SEAT_ICON : TOP_SEAT_ICON;
     _dropIcon = &addIcon("dropcards", overPicture);
     _wrongshowIcon = &addIcon("wrongshow", overPicture);
@@ -49,21 +51,28 @@ platform::Image& UserTableCards::addIcon(std::string_view name, Point position) 
 void UserTableCards::showDistribution(Point aniStartPos) {
     hide();
     setVisible(true);
+    // The backs are kept for the next deal, and fly from the size at which they landed: the first deal's are
+    // full size, and every later one's small.
     for (int index = 0; index < GameProps::HAND_CARDS_NUMBER; ++index) {
-        auto& back = _container->addChild(getNewAppUIImage("backdisable"));
+        Image& back = *_backs[static_cast<std::size_t>(index)];
+        back.setVisible(true);
         back.setPosition(aniStartPos - position());
         back.animate({.x = index * GameProps::HAND_CARDS_GAP,
                       .y = LANDING_Y,
                       .scale = LANDING_SCALE,
                       .duration = FLIGHT,
                       .delay = index * STAGGER,
-                      .onComplete = [&back] { back.removeFromParent(); }});
+                      .onComplete = [&back] { back.setVisible(false); }});
     }
 }
 
 void UserTableCards::showDropIcon(std::string_view state) {
     setVisible(true);
-    _container->removeChildren();
+    hideBacks();
+    for (std::size_t index = 0; index < _backs.size(); ++index) {
+        _backs[index]->setScale(LANDING_SCALE);
+        _backs[index]->setPosition(static_cast<double>(index) * GameProps::HAND_CARDS_GAP, 0);
+    }
     if (state == rules::RummyEnums::PLAYERSTATE_DROPPED)
         _dropIcon->setVisible(true);
     else if (state == rules::RummyEnums::PLAYERSTATE_WORNGSHOW)
@@ -72,9 +81,16 @@ void UserTableCards::showDropIcon(std::string_view state) {
 
 void UserTableCards::hide() {
     setVisible(false);
-    _container->removeChildren();
+    hideBacks();
     for (Image* icon : {_dropIcon, _wrongshowIcon, _autoPlayIcon})
         icon->setVisible(false);
+}
+
+void UserTableCards::hideBacks() {
+    for (Image* back : _backs) {
+        back->cancelTweens();
+        back->setVisible(false);
+    }
 }
 
 } // namespace rummy::table

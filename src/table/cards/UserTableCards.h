@@ -25,8 +25,10 @@ public:
 private:
     void createView() override;
     Image& addIcon(std::string_view name, platform::Point position);
+    void hideBacks();
 
     int _seatNumber;
+    std::vector<Image*> _backs;
     Image* _dropIcon = nullptr;
     Image* _wrongshowIcon = nullptr;
     Image* _autoPlayIcon = nullptr;

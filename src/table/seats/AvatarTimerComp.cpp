@@ -35,11 +35,14 @@ void AvatarTimerComp::startCountDown(int seconds) {
     stopCountDown();
     setVisible(true);
     // A turn whose own time is gone, or was never told, has its extra time left.
-    if (seconds <= 0)
-        return startExtraTime();
-    _remainingTime = seconds;
-    _timerTxt.setText(std::to_string(seconds));
-    _mTimer = every(1s, [this] { onTick(); });
+    if (seconds <= 0) {
+        startExtraTime();
+    } else {
+        _remainingTime = seconds;
+        _timerTxt.setText(std::to_string(seconds));
+        _mTimer = every(1s, [this] { onTick(); });
+    }
+    dispatch(STARTED);
 }
 
 void AvatarTimerComp::stopCountDown() {

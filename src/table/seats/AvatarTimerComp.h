@@ -8,6 +8,8 @@ namespace rummy::table {
 class AvatarTimerComp : public TableComp {
 public:
     static constexpr int EXTRA_SECONDS = 15;
+    /// Raised as a countdown starts, so that the other clocks of the screen can tick at the same moments.
+    static constexpr platform::Event<> STARTED{"AvatarTimerCompStarted", platform::Bubbles::Yes};
 
     explicit AvatarTimerComp(double compWidth);
 

@@ -2,6 +2,8 @@
 
 #include "core/Lib.h"
 #include "model/QVAppModel.h"
+#include "platform/display/Stage.h"
+#include "table/seats/AvatarTimerComp.h"
 #include "ui/Layout.h"
 
 #include <fmt/format.h>
@@ -13,12 +15,23 @@ using model::QVAppModel;
 void TimerComp::createView() {
     addImage("clock");
     _time = &addText(ui::textStyle("TimerCompText.Timer"));
+    // A turn's countdown ticks from the moment that the turn began. Ticking with it, the clock changes the
+    // screen once a second, not twice: it shows the nearest whole second, which any moment serves.
+    listen(*stage(), AvatarTimerComp::STARTED, [this] {
+        if (_timer.isActive())
+            tickFromNow();
+    });
 }
 
 void TimerComp::startTime() {
     // The start is this clock's own, since two tables may be open.
-    _timer = every(1s, [this, start = core::Lib::getTimer()] {
-        const auto seconds = std::lround((core::Lib::getTimer() - start) / 1000);
+    _start = core::Lib::getTimer();
+    tickFromNow();
+}
+
+void TimerComp::tickFromNow() {
+    _timer = every(1s, [this] {
+        const auto seconds = std::lround((core::Lib::getTimer() - _start) / 1000);
         _time->setText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
     });
 }

@@ -14,8 +14,10 @@ public:
 
 private:
     void createView() override;
+    void tickFromNow();
 
     Label* _time = nullptr;
+    double _start = 0;
     platform::Slot _timer;
 };
 
