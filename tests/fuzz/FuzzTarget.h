@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/Log.h"
+#include "platform/EventScope.h"
+
+#include <fmt/format.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,5 +26,21 @@ std::vector<std::string_view> piecesOf(std::string_view input, char separator = 
 
 /// Fails the run with a description of what went wrong.
 [[noreturn]] void reportFinding(std::string_view what);
+
+/// A fixture of the harness, used outside GoogleTest's runner. Log lines quote what came from outside, so
+/// they are not searched for exceptions; an exception that escapes to the platform is a finding.
+template <class Fixture>
+class Fuzzing : public Fixture {
+public:
+    Fuzzing() {
+        core::Log::observer = nullptr;
+        platform::setFailureHandler([](std::string_view where, std::string_view what) {
+            reportFinding(fmt::format("exception at {}: {}", where, what));
+        });
+    }
+
+private:
+    void TestBody() override {}
+};
 
 } // namespace rummy::test

@@ -13,7 +13,6 @@ using model::AppHandlerEvent;
 class LobbyReader : public HandlerTest {
 public:
     void read(std::string_view input) {
-        core::Log::observer = nullptr;
         for (const std::string_view line : piecesOf(input)) {
             const std::optional<Json> message = core::parseJson(line);
             if (!message)
@@ -24,15 +23,12 @@ public:
                 service.dispatch(AppHandlerEvent::HANDLE_LOBBY_SOCKETSERVER_MESSAGE, *message);
         }
     }
-
-private:
-    void TestBody() override {}
 };
 
 } // namespace
 } // namespace rummy::test
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    rummy::test::LobbyReader().read(rummy::test::asText(data, size));
+    rummy::test::Fuzzing<rummy::test::LobbyReader>().read(rummy::test::asText(data, size));
     return 0;
 }

@@ -28,8 +28,6 @@ public:
     }
 
 private:
-    void TestBody() override {}
-
     SocketIoServer _server{network, clock};
     platform::Owned<WispSocket> _client;
 };
@@ -38,6 +36,6 @@ private:
 } // namespace rummy::test
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    rummy::test::PacketReader().read(rummy::test::asText(data, size));
+    rummy::test::Fuzzing<rummy::test::PacketReader>().read(rummy::test::asText(data, size));
     return 0;
 }

@@ -15,7 +15,6 @@ using model::AppHandlerEvent;
 class StoreReader : public GameTest {
 public:
     void read(std::string_view input) {
-        core::Log::observer = nullptr;
         for (const std::string_view line : piecesOf(input)) {
             std::optional<core::Json> message = core::parseJson(line);
             if (!message || !message->is_object())
@@ -28,8 +27,6 @@ public:
     }
 
 private:
-    void TestBody() override {}
-
     ScriptedTable _table;
 };
 
@@ -37,6 +34,6 @@ private:
 } // namespace rummy::test
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    rummy::test::StoreReader().read(rummy::test::asText(data, size));
+    rummy::test::Fuzzing<rummy::test::StoreReader>().read(rummy::test::asText(data, size));
     return 0;
 }

@@ -31,8 +31,6 @@ public:
     }
 
 private:
-    void TestBody() override {}
-
     void deliver(const std::string& bytes) {
         if (!_server->isOpen())
             return;
@@ -80,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isUpgraded = (data[0] & 1) != 0;
     const std::size_t pieceSize = data[0] / 2 + 1;
     const std::string_view bytes = asText(data + 1, size - 1);
-    const auto whole = FrameReader().read(bytes, bytes.size() + 1, isUpgraded);
-    const auto inPieces = FrameReader().read(bytes, pieceSize, isUpgraded);
+    const auto whole = Fuzzing<FrameReader>().read(bytes, bytes.size() + 1, isUpgraded);
+    const auto inPieces = Fuzzing<FrameReader>().read(bytes, pieceSize, isUpgraded);
     if (whole != inPieces)
         reportFinding("the pieces were read otherwise than the whole");
     return 0;

@@ -58,15 +58,12 @@ public:
         (void)services::serviceAddress("LOGIN");
         (void)services::apiKeyId();
     }
-
-private:
-    void TestBody() override {}
 };
 
 } // namespace
 } // namespace rummy::test
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    rummy::test::ConfigurationReader().read(rummy::test::asText(data, size));
+    rummy::test::Fuzzing<rummy::test::ConfigurationReader>().read(rummy::test::asText(data, size));
     return 0;
 }
