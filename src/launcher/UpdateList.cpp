@@ -49,9 +49,11 @@ std::string GameFile::kind() const {
 }
 
 std::optional<std::filesystem::path> GameFile::pathIn(const std::filesystem::path& directory) const {
-    if (fileName().empty())
+    const std::string name = fileName();
+    // A name that stands for a folder would put the file in the place of one.
+    if (name.empty() || name == "." || name == "..")
         return std::nullopt;
-    return platform::pathInside(directory, folder.empty() ? fileName() : folder + "/" + fileName());
+    return platform::pathInside(directory, folder.empty() ? name : folder + "/" + name);
 }
 
 std::optional<UpdateList> UpdateList::parse(std::string text) {

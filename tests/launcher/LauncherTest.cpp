@@ -1,4 +1,5 @@
 #include "launcher/RummyAppContainer_Fenwa.h"
+#include "launcher/UpdateList.h"
 #include "support/PlatformTest.h"
 
 namespace rummy::launcher {
@@ -135,6 +136,19 @@ TEST(Versions, AreComparedPartByPart) {
     }
     for (const auto& [one, other] : {std::pair{"2.4", "2.4.0"}, {"3.x", "2.4.5"}})
         EXPECT_FALSE(isHigherVersion(one, other) || isHigherVersion(other, one)) << one;
+}
+
+TEST(GameFiles, LieInTheirFolderUnderTheNameOfAFile) {
+    const std::filesystem::path storage = "/data/rummy-client";
+    const auto placeOf = [&](std::string address, std::string folder) {
+        return GameFile{.address = std::move(address), .folder = std::move(folder)}.pathIn(storage);
+    };
+    EXPECT_EQ(placeOf("https://assets/tables.json", "fenwa/"), storage / "fenwa/tables.json");
+    for (const auto& [address, folder] : {std::pair{"https://assets/..", "fenwa/lang/eng"},
+                                          {"https://assets/.", "fenwa/1x"},
+                                          {"https://assets/", "fenwa"},
+                                          {"https://assets/tables.json", "../escaped"}})
+        EXPECT_EQ(placeOf(address, folder), std::nullopt) << address << " in " << folder;
 }
 
 TEST_F(Launcher, SeedsAtTheFirstStartAndAppliesAnAnnouncedListAtTheNext) {
