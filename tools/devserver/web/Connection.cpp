@@ -75,8 +75,20 @@ bool Connection::readRequest() {
         _upgrade = std::move(*request);
         _phase = Phase::Challenge;
     } else
-        _wire.write(_server->site.respond(*request).toBytes());
+        answer(_server->site.respond(*request));
     return true;
+}
+
+/// Clients send one request at a time on a stream, so a late answer cannot overtake another.
+void Connection::answer(const Response& response) {
+    if (response.isWithheld)
+        return;
+    if (response.delay <= platform::Seconds())
+        return _wire.write(response.toBytes());
+    after(response.delay, [this, bytes = response.toBytes()] {
+        if (isOpen())
+            _wire.write(bytes);
+    });
 }
 
 bool Connection::readChallenge() {
