@@ -87,7 +87,10 @@ TEST_F(LoginTest, WhileALoginIsUnansweredTheScreenWaitsAndThePostIsRepeated) {
     EXPECT_EQ(loginPosts(), 1U);
 
     answerLogin(acceptedLogin());
-    clock.advance(8s);
+    clock.advance(29s);
+    EXPECT_EQ(loginPosts(), 1U) << "not while the first is on its way";
+    clock.advance(1s);
+    EXPECT_EQ(loginPosts(), 2U);
     EXPECT_FALSE(showsLogin());
 }
 
@@ -185,7 +188,6 @@ TEST_F(LoginTest, OnlyABlockedStateIsNamedAsOne) {
     const std::pair<std::function<void()>, const char*> cases[]{
         {[&] { locateIn("Telangana"); }, IN_TELANGANA},
         {[&] { network.route("/maps/", Reply{.body = "<html>"}); }, TURN_ON_LOCATION},
-        {[&] { device.position.reset(); }, TURN_ON_LOCATION},
     };
     expectException("no address components");
     answerLogin(acceptedLogin({{"ask_geolocation", true}}));
@@ -251,8 +253,9 @@ TEST_F(LoginTest, WithTheLocationOffARefusedLogoutIsNoWayIn) {
 TEST_F(LoginTest, ASlowFirstFixDoesNotCostTheLogin) {
     const auto position = std::exchange(device.position, std::nullopt);
     startInLobby();
-    clock.advance(1s);
-    EXPECT_TRUE(phone.shows(TURN_ON_LOCATION));
+    clock.advance(1min);
+    EXPECT_FALSE(phone.shows(TURN_ON_LOCATION)) << "updates without a fix decide nothing";
+    EXPECT_FALSE(showsLogin());
     device.position = position;
     clock.advance(2s);
     EXPECT_FALSE(phone.shows(TURN_ON_LOCATION));

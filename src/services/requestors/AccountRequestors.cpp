@@ -69,15 +69,20 @@ void SessionAPIRequestor::checkUserSession() {
         _retry.cancel();
         reply("Session", {{"isValid", isValidSession(details)}});
     };
-    const auto onFault = [this](const Json&) { reply("Session", {{"isValid", false}}); };
-    const auto onError = [this](const std::string&) {
+    // An error page or an error object comes from a server, or a proxy, that cannot say anything of the
+    // session: it must not end the player's games.
+    const auto onFailure = [this](const auto&) {
         if (!_isSessionActive && !_retry.isActive())
             _retry = after(SESSION_RETRY_DELAY, [this] { checkUserSession(); });
     };
     if (!isInitialised())
         initialise();
     call("authentication.get_session_details", {apiKeyId(), loginSessionId()},
-         {whileSameSession(onResult), whileSameSession(onFault), onError});
+         {whileSameSession(onResult), onFailure, onFailure});
+}
+
+void SessionAPIRequestor::stopRetrying() {
+    _retry.cancel();
 }
 
 WalletAPIRequestor::WalletAPIRequestor()

@@ -21,12 +21,14 @@ public:
     void logout();
 };
 
-/// Asks whether the login session is still valid: "Session".
+/// Asks whether the login session is still valid: "Session", only on a result. A failure to reach the
+/// server, an error page or an error object says nothing of the session.
 class SessionAPIRequestor : public RPCRequestor {
 public:
     SessionAPIRequestor();
-    /// Until the run's first result, a transport failure is followed by another try.
+    /// Until the run's first result, a failure is followed by another try.
     void checkUserSession();
+    void stopRetrying();
 
 private:
     bool _isSessionActive = false;
