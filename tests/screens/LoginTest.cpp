@@ -2,6 +2,8 @@
 #include "platform/storage/Files.h"
 #include "screens/ScreensTest.h"
 
+#include <fmt/format.h>
+
 namespace rummy::test {
 namespace {
 
@@ -259,6 +261,34 @@ TEST_F(LoginTest, ASlowFirstFixDoesNotCostTheLogin) {
     device.position = position;
     clock.advance(2s);
     EXPECT_FALSE(phone.shows(TURN_ON_LOCATION));
+}
+
+TEST_F(LoginTest, ALoginThatWaitsForAFixSaysSoAndCanBeGivenUp) {
+    refuseWith("geolocation_required");
+    for (const char* skin : {"fenwa", "orbel", "kesto"}) {
+        for (const platform::Size screen : {platform::Size{640, 960}, platform::Size{1080, 2340}}) {
+            const auto position = std::exchange(device.position, std::nullopt);
+            start({.skin = skin, .screen = screen});
+            signIn();
+            clock.advance(1min);
+            EXPECT_TRUE(phone.shows(LOCATING)) << skin;
+            EXPECT_THAT(phone.truncatedTexts(), IsEmpty()) << skin;
+            phone.screenshot(fmt::format("login-awaiting-fix-{}-{}x{}", skin, screen.width, screen.height));
+
+            press("Cancel");
+            EXPECT_FALSE(phone.shows(LOCATING));
+            EXPECT_FALSE(phone.shows(VALIDATING)) << "nothing is awaited any more";
+            EXPECT_THAT(entries(), ElementsAre(ALIAS, PASSWORD));
+            device.position = position;
+            std::filesystem::remove(storage.storageDirectory() / "userdata.xml");
+        }
+    }
+    // The check has gone on, and the next login gives the place.
+    clock.advance(2s);
+    answerLogin(acceptedLogin());
+    press("LOGIN");
+    EXPECT_EQ(network.requestsTo(LOGIN_POST).back().form().at("postalcode"), "560001");
+    EXPECT_FALSE(showsLogin());
 }
 
 TEST_F(LoginTest, TheLocationNoticeGoesEvenWhenTheCheckHasNoResult) {
