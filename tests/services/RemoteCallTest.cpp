@@ -186,6 +186,15 @@ TEST_F(RemoteCallTest, TheSessionCheckKeepsOneRetryAfterAnyFailureUntilItsFirstR
     EXPECT_EQ(checks(), 8U);
 }
 
+TEST_F(RemoteCallTest, AStoppedSessionCheckIsNotTriedAgainEvenWhenItsCallFailsLater) {
+    loadConfig();
+    network.route("/auth", Reply{.delay = 5s, .failure = "Connection reset"});
+    checkSession();
+    service.stopSessionCheck();
+    clock.advance(1min);
+    EXPECT_EQ(network.callsOf("authentication.get_session_details").size(), 1U);
+}
+
 TEST_F(RemoteCallTest, OverlappingTournamentAnswersCarryTheirOwnIds) {
     loadConfig();
     const auto row = std::make_shared<Json>(json(R"({"registered":true,"registeredString":"true"})"));

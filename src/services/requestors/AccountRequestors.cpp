@@ -72,9 +72,10 @@ void SessionAPIRequestor::checkUserSession() {
     // An error page or an error object comes from a server, or a proxy, that cannot say anything of the
     // session: it must not end the player's games.
     const auto onFailure = [this](const auto&) {
-        if (!_isSessionActive && !_retry.isActive())
+        if (!_isSessionActive && !_isStopped && !_retry.isActive())
             _retry = after(SESSION_RETRY_DELAY, [this] { checkUserSession(); });
     };
+    _isStopped = false;
     if (!isInitialised())
         initialise();
     call("authentication.get_session_details", {apiKeyId(), loginSessionId()},
@@ -82,6 +83,7 @@ void SessionAPIRequestor::checkUserSession() {
 }
 
 void SessionAPIRequestor::stopRetrying() {
+    _isStopped = true;
     _retry.cancel();
 }
 

@@ -28,10 +28,12 @@ public:
     SessionAPIRequestor();
     /// Until the run's first result, a failure is followed by another try.
     void checkUserSession();
+    /// Until the next check, also after a call that is still on its way.
     void stopRetrying();
 
 private:
     bool _isSessionActive = false;
+    bool _isStopped = false;
     platform::Slot _retry;
 };
 
