@@ -158,10 +158,8 @@ void QVMobileApp::listenToHandler() {
         dispatch(GameControlEvent::HANDLE_LOBBY_SOCKET_ERROR);
     });
     listen(handler, AppGameEvent::HANDLE_SOCKET_DISCONNECT, [this] { showMessageWaitingScreen(); });
-    listen(handler, AppGameEvent::HANDLE_SOCKET_RECONNECT, [this] {
-        hideMessageWaitingScreen();
-        _communicator->updateSessionAfterLobbyData();
-    });
+    // The communication service has told the new connection whose it is.
+    listen(handler, AppGameEvent::HANDLE_SOCKET_RECONNECT, [this] { hideMessageWaitingScreen(); });
 }
 
 void QVMobileApp::onServerMessages(const Json& reply) {

@@ -70,8 +70,6 @@ struct Global {
 
     // The location check.
 
-    static inline bool IS_LOCATION_CHECK_STARTED = false;
-    static inline bool LOCATIONCHECK_COMPLETE = false;
     /// The device has no location service, or the player has refused it.
     static inline bool IS_GEOLOCATION_MUTED = false;
     static inline bool ISALLOWED_INTHIS_LOCATION = false;

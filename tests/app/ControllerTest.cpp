@@ -132,8 +132,7 @@ TEST_F(ControllerTest, ALostLobbyIsWaitedForAndGivenTheSessionAgain) {
     network.isOnline = true;
     clock.advance(5s);
     EXPECT_FALSE(phone.shows("Please wait..."));
-    EXPECT_THAT(lobby().receivedClasses(),
-                ElementsAre("client_ready", "session_id", "client_ready", "session_id"));
+    EXPECT_THAT(lobby().receivedClasses(), ElementsAre("client_ready", "session_id"));
 }
 
 TEST_F(ControllerTest, EachLobbyMessageBecomesItsControlEvent) {

@@ -159,7 +159,7 @@ TEST_F(MenuTest, ATableHasItsOwnMenuAndTheLobbyCatchesUpOnTheWayBack) {
 TEST_F(MenuTest, AnEndedSessionLeavesNoWindowForTheNextPlayer) {
     startInLobby();
     pickEntry("My Account");
-    network.refuseCall("authentication.get_session_details", {{"message", "expired"}});
+    network.answerCall("authentication.get_session_details", {{"account_id", 0}});
     clock.advance(21s);
     ASSERT_TRUE(showsLogin());
     EXPECT_FALSE(phone.shows("Welcome asha"));

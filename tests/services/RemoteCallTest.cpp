@@ -106,7 +106,8 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
         {checkSession, result(R"({"account_id":"0","username":null})"), "Session", R"("isValid":false)"},
         {checkSession, result(R"({"account_id":0,"username":"ann"})"), "Session", R"("isValid":true)"},
         {checkSession, result("{}"), "Session", R"("isValid":true)"},
-        {checkSession, fault("No"), "Session", R"("isValid":false)"},
+        {checkSession, fault("No"), "", ""},
+        {checkSession, Reply{"<html><title>502 Bad Gateway</title></html>", 502}, "", ""},
         {wallet, result(R"({"wallet_balance":{"Cash_INR":12.05},"x":1})"), "wallet", R"("Cash_INR":12.05)"},
         {wallet, result(R"({"wallet_balance":5})"), "", ""},
         {wallet, lost, "", ""},
@@ -162,13 +163,20 @@ TEST_F(RemoteCallTest, ACallBeforeTheConfigurationSendsNothing) {
     EXPECT_TRUE(hasLogged("Wallet RPC Object is NULL"));
 }
 
-TEST_F(RemoteCallTest, TheSessionCheckKeepsOneRetryUntilItsFirstResult) {
+TEST_F(RemoteCallTest, TheSessionCheckKeepsOneRetryAfterAnyFailureUntilItsFirstResult) {
     loadConfig();
     const auto checks = [this] { return network.callsOf("authentication.get_session_details").size(); };
     checkSession();
     checkSession();
     clock.advance(5s);
     EXPECT_EQ(checks(), 4U);
+    // Neither says anything of the session.
+    for (const Reply& failure : {fault("Internal error"), Reply{"<html>502 Bad Gateway</html>", 502}}) {
+        network.route("/auth", failure);
+        clock.advance(2s);
+    }
+    EXPECT_EQ(checks(), 6U);
+    EXPECT_THAT(takeReplies(), IsEmpty());
 
     network.route("/auth", result("{}"));
     clock.advance(1s);
@@ -176,7 +184,16 @@ TEST_F(RemoteCallTest, TheSessionCheckKeepsOneRetryUntilItsFirstResult) {
     network.isOnline = false;
     checkSession();
     clock.advance(20s);
-    EXPECT_EQ(checks(), 6U);
+    EXPECT_EQ(checks(), 8U);
+}
+
+TEST_F(RemoteCallTest, AStoppedSessionCheckIsNotTriedAgainEvenWhenItsCallFailsLater) {
+    loadConfig();
+    network.route("/auth", Reply{.delay = 5s, .failure = "Connection reset"});
+    checkSession();
+    service.stopSessionCheck();
+    clock.advance(1min);
+    EXPECT_EQ(network.callsOf("authentication.get_session_details").size(), 1U);
 }
 
 TEST_F(RemoteCallTest, OverlappingTournamentAnswersCarryTheirOwnIds) {

@@ -55,7 +55,9 @@ Reply LocalServer::respond(const SeenRequest& request) {
     devserver::Response response = site.respond({.isPost = request.method == SeenRequest::Method::Post,
                                                  .target = request.url.substr(ORIGIN.size()),
                                                  .body = request.body});
-    return {std::move(response.body), response.status};
+    if (response.isWithheld)
+        return Reply::stall();
+    return {std::move(response.body), response.status, response.delay};
 }
 
 void LocalServer::serve(FakeConnection& socket) {

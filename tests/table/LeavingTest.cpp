@@ -171,7 +171,7 @@ TEST_F(Leaving, ALogoutAndAnEndedSessionCloseTheTableButKeepTheSeat) {
     logIn(PLAYER, "rummy123");
     clock.advance(2s);
     EXPECT_EQ(handOnScreen(), DEALT);
-    network.refuseCall("authentication.get_session_details", {{"message", "Invalid session"}});
+    network.answerCall("authentication.get_session_details", {{"account_id", 0}});
     clock.advance(21s);
     EXPECT_TRUE(openTables().empty() && phone.shows("LOGIN"));
     EXPECT_EQ(onWire("leave"), "");

@@ -1,5 +1,6 @@
 #include "tournament/TournamentTest.h"
 
+#include "model/events/AppUIEvent.h"
 #include "screens/views/BrowserComp.h"
 
 #include <gmock/gmock.h>
@@ -217,6 +218,48 @@ TEST_F(TourneyPlay, AfterADropThePlayerWaitsUntilTheNextAllocationEvenOfTheSameT
     tell("tournament_allocation", allocation);
     clock.advance(5s);
     EXPECT_FALSE(phone.shows(WAITING));
+    expectServersHand();
+}
+
+TEST_F(TourneyPlay, AWaitingTableHearsOfTheEndOfItsRoundFromAFullList) {
+    startTournament();
+    tell("tournament_allocation", {{"server_id", Tables::SERVER_ID}, {"table_id", "null"}});
+    ASSERT_TRUE(phone.shows(WAITING));
+    int requests = 0;
+    owner.listen(router(), model::AppUIEvent::TOURNEY_PLAYER_STATE, [&] { ++requests; });
+    local.stall(Channel::Lobby);
+    clock.advance(16s);
+    EXPECT_EQ(requests, 3) << "an answer lost with the connection does not end the asking";
+
+    // The round has ended while the lobby was out of reach. Only the full list after the reconnect says so,
+    // and the last delta named another round.
+    local.drop(Channel::Lobby);
+    clock.advance(15s);
+    local.send(Channel::Lobby, "tournaments_delta",
+               {{"tournaments_delta",
+                 {{std::to_string(FREE_TOURNAMENT),
+                   {{"rounds", {{"1", {{"number_of_registered_players", 3}}}}}}}}}});
+    core::Json entry = paid().toJson();
+    entry["rounds"]["1"]["state"]["state"] = "winners";
+    local.send(Channel::Lobby, "tournaments_full",
+               {{"current_time", core::Global::serverTimer},
+                {"tournaments_full", {{std::to_string(PAID_TOURNAMENT), entry}}}});
+    clock.advance(1s);
+    EXPECT_FALSE(phone.shows(WAITING));
+    EXPECT_TRUE(phone.shows("Tournament completed. Winners are announced."));
+    press("Ok");
+    EXPECT_FALSE(isAtTable());
+}
+
+TEST_F(TourneyPlay, AnEmptyListOfRunningTablesLeavesTheTournamentPlayerAtTheTable) {
+    startTournament();
+    waitForDeal();
+    local.send(Channel::Lobby, "active_tables", {{"active_tables", core::Json::array()}});
+    clock.advance(1s);
+    ASSERT_TRUE(isAtTable());
+    EXPECT_TRUE(core::GameProps::isLandscape());
+    waitForTurn();
+    playTurn();
     expectServersHand();
 }
 

@@ -3,6 +3,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/Journal.h"
 #include "devserver/game/Piles.h"
+#include "platform/Time.h"
 
 #include <deque>
 #include <random>
@@ -18,6 +19,25 @@ enum class ComputerStyle {
     Passive,
     /// Drops at its first turn.
     Timid,
+};
+
+/// How the web side answers a form or a remote method on a bad day, as a proxy in front of a failing server
+/// does, or a server under load.
+struct WebTrouble {
+    enum class Answer {
+        /// The site's own.
+        Own,
+        /// A proxy's "502 Bad Gateway" page.
+        BadGateway,
+        /// A JSON-RPC error object; a form gets a "500 Internal Server Error" page.
+        ServerError,
+        /// None at all, though the connection stays open.
+        Silence,
+    };
+
+    Answer answer = Answer::Own;
+    /// How much later the answer comes.
+    platform::Seconds delay{};
 };
 
 /// What every table shares. The defaults make a fair game; tests may change them at any time.
@@ -43,6 +63,11 @@ struct House {
     /// Each socket of these kinds, open or new, holds what it hears and what it would say until its kind is
     /// taken out again, as a server that hangs.
     std::set<Channel> hangingSockets;
+
+    // The web side's bad moments.
+    /// By the form's path ("/account/login") or the remote method's name
+    /// ("authentication.get_session_details").
+    std::map<std::string, WebTrouble> webTrouble;
 };
 
 } // namespace rummy::devserver

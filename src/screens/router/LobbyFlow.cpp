@@ -62,13 +62,12 @@ void LobbyFlow::updateMyTables() {
         return;
     _router.alerts->withdraw("Unable to get player details");
 
-    if (!model.activeTablesData.empty()) {
+    // An empty list changes the pop-up's list only: an open table, watched or in a tournament, stays in
+    // front.
+    if (!model.activeTablesData.empty())
         returnTo(*model.activeTablesData.front());
-    } else {
-        _router.tables->handleBackToLobby();
-        if (!core::Global::isIos())
-            _mediator.dispatch(AppUIEvent::CHECK_UPDATELISTXML);
-    }
+    else if (!core::Global::isIos())
+        _mediator.dispatch(AppUIEvent::CHECK_UPDATELISTXML);
     _isMyTablesFirstTime = false;
     _views.myTables.update();
 }

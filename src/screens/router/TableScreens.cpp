@@ -72,6 +72,16 @@ table::TourneyTable* TableScreens::tourneyTable(const TourneyRound& round) const
     return screen ? screen->tourney() : nullptr;
 }
 
+std::vector<std::pair<TourneyRound, table::TourneyTable*>> TableScreens::tourneyTables() const {
+    std::vector<std::pair<TourneyRound, table::TourneyTable*>> open;
+    for (Screen* screen : _gameScreensList) {
+        const model::GameMessageModel& model = screen->gameMessageModel();
+        if (table::TourneyTable* tourney = screen->tourney())
+            open.emplace_back(TourneyRound{model.tourneyId, model.roundId}, tourney);
+    }
+    return open;
+}
+
 void TableScreens::createNewGameScreen() {
     QVAppModel& app = QVAppModel::getInstance();
     Log::LogMessage("Creating New game Instance", Log::MESSAGE_INFO, app.currentTableId);

@@ -31,6 +31,8 @@ public:
     Screen* current() const { return _current; }
     /// Null unless a table of that round is open.
     table::TourneyTable* tourneyTable(const model::TourneyRound& round) const;
+    /// Every open table of a tournament round, with its round.
+    std::vector<std::pair<model::TourneyRound, table::TourneyTable*>> tourneyTables() const;
 
     void handleBackToGame();
     /// The tables keep running out of sight.

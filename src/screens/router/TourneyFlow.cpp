@@ -49,7 +49,7 @@ TourneyFlow::TourneyFlow(Router& router) : Topic(router) {
         _router.alerts->show(alert.messTxt, alert.buttonsInfo, alert.winTitle);
     });
 
-    listen(_context, AppControlEvent::HANDLE_TRNY_UPDATE, [this] { updateTourneyDelta(); });
+    listen(_context, AppControlEvent::HANDLE_TRNY_UPDATE, [this] { onTrnyUpdate(); });
     listen(_context, AppControlEvent::HANDLE_TRNY_DELTADATA, [this] { updateTourneyDelta(); });
     const auto route = [this](const Event<Json>& event, void (TourneyFlow::*handler)(const Json&)) {
         listen(_context, event, [this, handler](const Json& data) { (this->*handler)(data); });
@@ -112,19 +112,41 @@ void TourneyFlow::onTrnyRankUpdate(const Json& message) {
 }
 
 void TourneyFlow::updateTourneyDelta() {
-    const QVAppModel& appModel = QVAppModel::getInstance();
-    for (const std::string& key : appModel.trnyDeltaHashmap) {
-        const Row row = appModel.getTourneyObject(key);
-        if (!row)
-            continue;
+    for (const Row& row : rowsOfLastDelta()) {
         _views.tourneyLobby.showTourneyLobby(*row);
-        if (TourneyTable* table = _router.tables->tourneyTable(TourneyRound::ofRow(*row))) {
-            table->updateTourneyVO(*row);
-            table->updateTourneyDelta();
-        }
+        if (TourneyTable* table = _router.tables->tourneyTable(TourneyRound::ofRow(*row)))
+            updateTable(*table, *row);
     }
     _views.tourneyLobby.followRow();
     _views.lobby.updateTourneyDelta();
+}
+
+/// A full list, or a registration answer. A full list may end a round that no delta has named, as one that
+/// ended while the lobby connection was down, so every open table reads its round's row.
+void TourneyFlow::onTrnyUpdate() {
+    for (const Row& row : rowsOfLastDelta())
+        _views.tourneyLobby.showTourneyLobby(*row);
+    const QVAppModel& appModel = QVAppModel::getInstance();
+    for (const auto& [round, table] : _router.tables->tourneyTables()) {
+        if (const Row row = appModel.getTourneyObject(round.key()))
+            updateTable(*table, *row);
+    }
+    _views.tourneyLobby.followRow();
+    _views.lobby.updateTourneyDelta();
+}
+
+std::vector<Row> TourneyFlow::rowsOfLastDelta() {
+    const QVAppModel& appModel = QVAppModel::getInstance();
+    std::vector<Row> rows;
+    for (const std::string& key : appModel.trnyDeltaHashmap)
+        if (Row row = appModel.getTourneyObject(key))
+            rows.push_back(std::move(row));
+    return rows;
+}
+
+void TourneyFlow::updateTable(TourneyTable& table, const Json& row) {
+    table.updateTourneyVO(row);
+    table.updateTourneyDelta();
 }
 
 void TourneyFlow::showRegisterResponse(const Json& answer) {

@@ -85,8 +85,20 @@ bool Connection::readRequest() {
         _channel = _upgrade.query()["target"] == "lobby" ? Channel::Lobby : Channel::Table;
         _phase = Phase::Challenge;
     } else
-        _wire.write(_server->site.respond(*request).toBytes());
+        answer(_server->site.respond(*request));
     return true;
+}
+
+/// Clients send one request at a time on a stream, so a late answer cannot overtake another.
+void Connection::answer(const Response& response) {
+    if (response.isWithheld)
+        return;
+    if (response.delay <= platform::Seconds())
+        return _wire.write(response.toBytes());
+    after(response.delay, [this, bytes = response.toBytes()] {
+        if (isOpen())
+            _wire.write(bytes);
+    });
 }
 
 bool Connection::readChallenge() {

@@ -50,6 +50,7 @@ private:
     /// Each is true when it has used up a whole piece, and there may be another.
     bool readNext();
     bool readRequest();
+    void answer(const Response& response);
     bool readChallenge();
     bool readFrame();
 

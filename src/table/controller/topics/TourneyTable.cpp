@@ -158,10 +158,10 @@ void TourneyTable::startPoll() {
         _playerStateInt = every(POLL_INTERVAL, [this] { onPollTick(); });
 }
 
+/// Goes on asking while the player waits: an answer lost with the lobby connection must not end the asking.
 void TourneyTable::onPollTick() {
     if (!_table.isWaitingForTable() || isInLevelGap(tourneyVO()))
         return;
-    _playerStateInt.cancel();
     _table.dispatch(model::GameUIEvent::TOURNEY_PLAYER_STATE, {_model.tourneyId, _model.roundId});
 }
 
