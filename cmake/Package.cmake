@@ -45,7 +45,8 @@ else()
 endif()
 set(signed_module ${RUMMY_PACKAGE_DIR}/common/RummyApp.so)
 add_custom_command(OUTPUT ${signed_module}
-    COMMAND module_signer sign ${signing_key} $<TARGET_FILE:rummy_module> ${signed_module} ${interface}
+    COMMAND module_signer sign ${signing_key} $<TARGET_FILE:rummy_module> ${signed_module} ${RUMMY_MODULE_VERSION}
+        ${interface}
     DEPENDS module_signer ${signing_key} rummy_shared rummy_module assets ${RUMMY_ASSET_FILES}
     COMMENT "Signing common/RummyApp.so" VERBATIM)
 

@@ -50,7 +50,7 @@ function(rummy_tests)
     add_executable(${name}_tests ${sources})
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     target_compile_options(${name}_tests PRIVATE -fPIC)
-    target_link_libraries(${name}_tests PRIVATE rummy_test_main ${ARGN})
+    target_link_libraries(${name}_tests PRIVATE rummy_test_main rummy_test_leak_rules ${ARGN})
     target_precompile_headers(${name}_tests REUSE_FROM rummy_test_base)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${name} TIMEOUT 300)

@@ -156,7 +156,7 @@ void LobbyRows::storeFavorites(const Json& data) const {
     if (!Global::isCompactMode && _receivedIds.size() < std::size(GROUPS))
         return;
     auto& model = QVAppModel::getInstance();
-    model.favoriteTables.clear();
+    model.favoriteTables.emplace();
     for (const std::string& favorite : toTexts(member(data, "favorites"))) {
         const auto pieces = split(favorite, ':');
         if (pieces.size() > 1 && model.getGameType(pieces[1]))
@@ -166,11 +166,13 @@ void LobbyRows::storeFavorites(const Json& data) const {
 
 void LobbyRows::setFavorite(const std::string& key, bool isFavorite) {
     auto& model = QVAppModel::getInstance();
-    std::erase_if(model.favoriteTables, [&](const Row& row) { return textAt(*row, "hashmap") == key; });
+    std::optional<RowList>& favorites = model.favoriteTables;
+    if (favorites)
+        std::erase_if(*favorites, [&](const Row& row) { return textAt(*row, "hashmap") == key; });
     if (const Row row = model.getLobbyRow(key)) {
         (*row)["isFavorite"] = isFavorite;
-        if (isFavorite)
-            model.favoriteTables.push_back(row);
+        if (isFavorite && favorites)
+            favorites->push_back(row);
     }
 }
 

@@ -58,7 +58,6 @@ std::optional<std::string> storePlace(const Json& place) {
 } // namespace
 
 void LocationCheck::checkForLocationService() {
-    Global::IS_LOCATION_CHECK_STARTED = true;
     _source = platform::Device::current().makePositionSource();
     if (!_source) {
         Global::IS_GEOLOCATION_MUTED = true;
@@ -94,10 +93,9 @@ void LocationCheck::onPermissionChange() {
 
 void LocationCheck::onPosition(const std::optional<platform::Position>& position) {
     Log::LogMessage("DEV Event Update");
-    if (!position) {
-        _controller.dispatch(AppControlEvent::HANDLE_LOCATION_MESSAGES, false);
+    // Without a fix yet, nothing is known: the next update may bring one.
+    if (!position)
         return;
-    }
     Log::LogMessage("DEV location openHandler ");
     platform::Network::current().send(
         *this, geocoderRequest(*position),
@@ -124,7 +122,6 @@ void LocationCheck::onGeocoderReply(const platform::HttpResponse& response) {
 }
 
 void LocationCheck::finish(bool isAllowed) {
-    Global::LOCATIONCHECK_COMPLETE = true;
     _controller.dispatch(AppControlEvent::HANDLE_LOCATION_MESSAGES, isAllowed);
     _controller.dispatch(AppControlEvent::LOCATION_CHECK_ENDED);
 }

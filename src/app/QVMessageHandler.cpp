@@ -8,6 +8,7 @@
 #include "model/events/AppGameEvent.h"
 #include "model/events/AppHandlerEvent.h"
 #include "model/events/AppServerEvent.h"
+#include "services/FailureTexts.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ std::string registrationErrorText(const Json& reply) {
         return "The username is already taken";
     // A form that never reached the server comes back as an error without a text.
     if (text.empty() && flagAt(reply, "error"))
-        return "Problem while connecting to server.. Please check your internet connection!";
+        return services::CONNECTION_PROBLEM;
     return text;
 }
 
@@ -65,10 +66,10 @@ void storeRegistration(const Json& reply) {
 void storePasswordRecovery(const Json& reply) {
     // A refusal without a text of its own carries the server's whole error record, which is nothing to show.
     const Json& message = member(reply, "errorMessage");
-    session().responseErrorVO = {
-        .errorCode = "Error",
-        .error = !flagAt(reply, "isValid"),
-        .errorMessage = message.is_object() ? "The request was refused. Please try again." : toText(message)};
+    session().responseErrorVO = {.errorCode = "Error",
+                                 .error = !flagAt(reply, "isValid"),
+                                 .errorMessage = message.is_object() ? services::REFUSED_WITHOUT_REASON
+                                                                     : toText(message)};
 }
 
 void storeGuest(const Json& reply) {

@@ -4,10 +4,13 @@
 #include "core/GameProps.h"
 #include "core/Global.h"
 #include "core/Guarded.h"
+#include "core/ShellEvent.h"
 #include "model/QVAppModel.h"
+#include "model/events/AppControlEvent.h"
 #include "model/events/AppGameEvent.h"
 #include "model/events/AppHandlerEvent.h"
 #include "model/events/GameUIEvent.h"
+#include "platform/display/Stage.h"
 #include "services/QVCommunicationService.h"
 #include "ui/alerts/AlertWindow.h"
 #include "ui/alerts/WaitingOverlays.h"
@@ -19,7 +22,12 @@ using namespace core;
 using namespace model;
 using platform::makeOwned;
 
-QVMobileApp::QVMobileApp() : _locationCheck(makeOwned<LocationCheck>(*this)) {}
+QVMobileApp::QVMobileApp() : _locationCheck(makeOwned<LocationCheck>(*this)) {
+    listen(*this, AppControlEvent::LOCATION_CHECK_ENDED, [this] {
+        if (std::exchange(_isLoginAwaitingLocation, false))
+            hideWaitingScreen();
+    });
+}
 
 QVMobileApp::~QVMobileApp() = default;
 
@@ -78,6 +86,8 @@ void QVMobileApp::showStartupFailure() {
                           "happening, reinstall it.",
                   .x = MARGIN}));
     dispatch(GameUIEvent::REMOVE_UPDATER_MOVIE);
+    // The launcher then installs the packaged files again, since the stored ones may be what is damaged.
+    stage()->dispatch(ShellEvent::GAME_FILES_FAILED);
 }
 
 void QVMobileApp::showTableWaitingScreen() {
@@ -96,7 +106,7 @@ void QVMobileApp::hideMessageWaitingScreen() {
     _messageWaitingScreen->destroy();
 }
 
-void QVMobileApp::showAlert(const std::string& text, platform::Callback onOk) {
+ui::AlertWindow& QVMobileApp::showAlert(const std::string& text, platform::Callback onOk) {
     auto& alert = add<ui::AlertWindow>();
     const auto close = [&alert, onOk] {
         alert.later([&alert] { alert.removeFromParent(); });
@@ -105,6 +115,7 @@ void QVMobileApp::showAlert(const std::string& text, platform::Callback onOk) {
     };
     alert.update(text, {{"ok", close}});
     alert.show();
+    return alert;
 }
 
 } // namespace rummy::app

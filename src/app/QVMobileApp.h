@@ -9,6 +9,7 @@ class QVCommunicationService;
 }
 
 namespace rummy::ui {
+class AlertWindow;
 class QVAssetCreator;
 class QVMessageWaitingComp;
 class QVWaitingComp;
@@ -56,7 +57,7 @@ private:
     void showStartupFailure();
     void showTableWaitingScreen();
     void showMessageWaitingScreen();
-    void showAlert(const std::string& text, platform::Callback onOk = {});
+    ui::AlertWindow& showAlert(const std::string& text, platform::Callback onOk = {});
 
     // Requests, and the relay of what comes back: QVMobileAppRelay.cpp.
     void listenForAccountRequests(platform::EventDispatcher& router);
@@ -70,11 +71,15 @@ private:
 
     // The login session: QVMobileAppSession.cpp.
     void onLocalDataLoaded(const core::Xml& file);
+    void checkRememberedSession();
+    void offerLoginScreen();
+    void giveUpRememberedSession();
     void onSessionResponse();
     void onGuestRegistered();
     void handleLoginDone();
     void completeLogin();
     void refuseLogin(const std::string& errorCode);
+    void awaitLocation();
     void announceLoginBonus(const core::Json& grants);
     void initiateWalletUpdate();
     void initiateSessionInt();
@@ -94,6 +99,11 @@ private:
     bool _hasSessionEnded = false;
     platform::Slot _walletPoll;
     platform::Slot _sessionPoll;
+    /// Until the remembered session has been answered.
+    platform::Slot _rememberedSessionWait;
+    platform::Ref<ui::AlertWindow> _serverUnreachableAlert;
+    /// The server wants the place before it takes the login.
+    bool _isLoginAwaitingLocation = false;
 };
 
 } // namespace rummy::app

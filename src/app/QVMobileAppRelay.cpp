@@ -86,6 +86,7 @@ void QVMobileApp::listenForAccountRequests(platform::EventDispatcher& router) {
     listen(router, AppUIEvent::SUBMIT_REPORT_PROBLEM,
            [this](const ProblemReport& report) { _communicator->submitReprotProblem(report); });
     listen(router, AppUIEvent::REFILL_PROMO_CHIPS, [this] { _communicator->refillPromoChips(); });
+    listen(router, AppUIEvent::REQUEST_WALLET, [this] { initiateWalletUpdate(); });
     listen(*this, AppUIEvent::REQUEST_PROFILE, [this] { _communicator->getPlayerProfile(); });
 }
 
@@ -118,12 +119,11 @@ void QVMobileApp::listenForTableRequests(platform::EventDispatcher& router) {
 }
 
 void QVMobileApp::onFavoritesAddClicked(const std::string& key) {
-    if (key.empty())
+    const QVAppModel& model = QVAppModel::getInstance();
+    // The request is a toggle, which means nothing until the server's list has come.
+    if (key.empty() || !model.favoriteTables)
         return;
-    const bool isFavorite =
-        std::ranges::any_of(QVAppModel::getInstance().favoriteTables,
-                            [&](const Row& row) { return textAt(*row, "hashmap") == key; });
-    _communicator->addRemoveFavorites(key, !isFavorite);
+    _communicator->addRemoveFavorites(key, !model.isFavoriteTable(key));
 }
 
 void QVMobileApp::openPlayerTable(const RunningTable& table) {
@@ -158,10 +158,8 @@ void QVMobileApp::listenToHandler() {
         dispatch(GameControlEvent::HANDLE_LOBBY_SOCKET_ERROR);
     });
     listen(handler, AppGameEvent::HANDLE_SOCKET_DISCONNECT, [this] { showMessageWaitingScreen(); });
-    listen(handler, AppGameEvent::HANDLE_SOCKET_RECONNECT, [this] {
-        hideMessageWaitingScreen();
-        _communicator->updateSessionAfterLobbyData();
-    });
+    // The communication service has told the new connection whose it is.
+    listen(handler, AppGameEvent::HANDLE_SOCKET_RECONNECT, [this] { hideMessageWaitingScreen(); });
 }
 
 void QVMobileApp::onServerMessages(const Json& reply) {

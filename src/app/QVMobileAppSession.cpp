@@ -14,6 +14,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "services/QVCommunicationService.h"
+#include "ui/alerts/AlertWindow.h"
 #include "ui/alerts/WaitingOverlays.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,13 @@ namespace {
 
 constexpr auto WALLET_POLL_PERIOD = 60s;
 constexpr auto SESSION_POLL_PERIOD = 20s;
+/// How long a remembered session may go unanswered before the player is offered the login screen. The checks
+/// go on meanwhile.
+constexpr auto REMEMBERED_SESSION_PATIENCE = 10s;
+
+constexpr const char* SERVER_UNREACHABLE =
+    "Problem while connecting to server.. Please check your internet connection!";
+constexpr const char* AWAITING_LOCATION = "Validating your location. Please wait...";
 
 /// The login errors after which the app can only be closed; "{}" stands for the skin's name.
 const std::map<std::string_view, std::string_view> BLOCKING_ERRORS{
@@ -53,13 +61,34 @@ void QVMobileApp::checkInitialSession() {
 void QVMobileApp::onLocalDataLoaded(const Xml& file) {
     dispatch(GameUIEvent::REMOVE_UPDATER_MOVIE);
     if (file)
-        RememberedSession::restore(*this, file, [this] { _communicator->checkInitialSession(); });
+        RememberedSession::restore(*this, file, [this] { checkRememberedSession(); });
     else
         showLoginScreen();
 }
 
+void QVMobileApp::checkRememberedSession() {
+    _communicator->checkInitialSession();
+    _rememberedSessionWait = after(REMEMBERED_SESSION_PATIENCE, [this] { offerLoginScreen(); });
+}
+
+/// While the alert shows, a check that gets through still logs the player in.
+void QVMobileApp::offerLoginScreen() {
+    _serverUnreachableAlert = showAlert(SERVER_UNREACHABLE, [this] { giveUpRememberedSession(); });
+}
+
+void QVMobileApp::giveUpRememberedSession() {
+    if (_hasHandledLogin)
+        return;
+    _communicator->stopSessionCheck();
+    endSession();
+    showLoginScreen();
+}
+
 void QVMobileApp::onSessionResponse() {
     auto& model = QVAppModel::getInstance();
+    _rememberedSessionWait.cancel();
+    if (_serverUnreachableAlert)
+        _serverUnreachableAlert->removeFromParent();
     // A check that was under way when the session ended says nothing new, and must not revive it.
     if (_hasSessionEnded) {
         model.isValidSession = false;
@@ -95,6 +124,7 @@ void QVMobileApp::handleLoginDone() {
 
 void QVMobileApp::completeLogin() {
     _hasSessionEnded = false;
+    _isLoginAwaitingLocation = false;
     Log::checkForShareObjectLogData();
 
     const LoginVO& login = loginRecord();
@@ -125,12 +155,19 @@ void QVMobileApp::refuseLogin(const std::string& errorCode) {
         showAlert(fmt::format(fmt::runtime(blocking->second), toUpper(Global::SKIN_ID)),
                   [] { platform::Device::current().exit(); });
     } else if (errorCode == "geolocation_required") {
-        checkForLocationService();
+        awaitLocation();
     } else {
         dispatch(AppControlEvent::LOGIN_FAILURE);
         showLoginScreen();
         _waitingScreen->destroy();
     }
+}
+
+/// The player may give the wait up, and log in again once the place is known.
+void QVMobileApp::awaitLocation() {
+    _isLoginAwaitingLocation = true;
+    _waitingScreen->showWaitingScreen(AWAITING_LOCATION);
+    checkForLocationService();
 }
 
 void QVMobileApp::announceLoginBonus(const Json& grants) {

@@ -56,9 +56,22 @@ void RummyGameSingle::listenForLauncher() {
            [this] { stage()->dispatch(ShellEvent::NAVIGATE_TO_PREMIUM_APK_PATH); });
     listen(*_view, AppUIEvent::CHECK_UPDATELISTXML, [this] { checkForUpdateXml(); });
     listen(*stage(), ShellEvent::SHOW_EXIT_APP_ALERT, [this] {
-        if (_hasScreens)
-            _view->showExitAppAlert();
+        _isRelaunchDue = _hasScreens;
+        showExitAppAlertAtNoTable();
     });
+    // Raised, among others, whenever a table screen has gone.
+    listen(*this, AppUIEvent::HIDE_MESSAGE_WAITING_SCREEN, [this] {
+        if (_isRelaunchDue)
+            later([this] { showExitAppAlertAtNoTable(); });
+    });
+}
+
+void RummyGameSingle::showExitAppAlertAtNoTable() {
+    // Its only button ends the app, which must never happen at a table.
+    if (!_isRelaunchDue || _view->getOpenedGamesCount() > 0)
+        return;
+    _isRelaunchDue = false;
+    _view->showExitAppAlert();
 }
 
 void RummyGameSingle::checkForUpdateXml() {
@@ -122,8 +135,6 @@ void RummyGameSingle::onMenuOrientation(bool toLandscape) {
 }
 
 void RummyGameSingle::updateDimensions(double width, double height) {
-    Global::SCREEN_WIDTH = toInt32(stage()->screenWidth());
-    Global::SCREEN_HEIGHT = toInt32(stage()->screenHeight());
     const bool isLandscape = width > height;
     GameProps::APP_ORIENTATION =
         isLandscape ? GameProps::ORIENTATION_LANDSCAPE : GameProps::ORIENTATION_PORTRAIT;

@@ -24,6 +24,7 @@ private:
     void createView();
     void listenForLauncher();
     void checkForUpdateXml();
+    void showExitAppAlertAtNoTable();
     void onMenuOrientation(bool toLandscape);
     void updateDimensions(double width, double height);
     void layOutScreens();
@@ -31,6 +32,8 @@ private:
     screens::ViewMediator* _view = nullptr;
     /// The router exists from the start, but can show nothing until the assets have loaded.
     bool _hasScreens = false;
+    /// The launcher has stored newer game files, and the player is to be asked to relaunch.
+    bool _isRelaunchDue = false;
 };
 
 } // namespace rummy::app

@@ -29,15 +29,11 @@ struct Global {
 
     /// Empty before the first login. Written only by `QVAppModel::setAlias`.
     static inline std::string alias;
-    /// The account id of the player's own seat; 0 until they first sit down.
-    static inline int userID = 0;
 
     // The design canvas, in which every view is laid out, and how it lies on the screen.
 
     static inline int APP_WIDTH = 640;
     static inline int APP_HEIGHT = 960;
-    static inline int SCREEN_WIDTH = 640;
-    static inline int SCREEN_HEIGHT = 960;
     /// Screen pixels to a design point, and its reciprocal.
     static inline double SCALE_FACTOR = 1;
     static inline double UPSCALE_FACTOR = 1;
@@ -74,8 +70,6 @@ struct Global {
 
     // The location check.
 
-    static inline bool IS_LOCATION_CHECK_STARTED = false;
-    static inline bool LOCATIONCHECK_COMPLETE = false;
     /// The device has no location service, or the player has refused it.
     static inline bool IS_GEOLOCATION_MUTED = false;
     static inline bool ISALLOWED_INTHIS_LOCATION = false;

@@ -36,8 +36,12 @@ double Lib::getTimer() {
     return static_cast<double>(elapsed.count());
 }
 
+double Lib::getSeconds() {
+    return roundHalfUp(getTimer() / 10) / 100;
+}
+
 std::string Lib::secondsSinceStart() {
-    return fixedText(roundHalfUp(getTimer() / 10) / 100, 2);
+    return fixedText(getSeconds(), 2);
 }
 
 std::tm Lib::localTime(double secondsSinceEpoch) {

@@ -24,7 +24,9 @@ struct Lib {
     static double getTimeStamp();
     /// Whole milliseconds since the app started.
     static double getTimer();
-    /// The seconds since the app started, with two decimals, as log lines give them.
+    /// The seconds since the app started, rounded to two decimals.
+    static double getSeconds();
+    /// The same with both decimals written, as log lines give them.
     static std::string secondsSinceStart();
 
     /// The device's local date and time at that many seconds since the epoch; the epoch for an absurd number.

@@ -27,6 +27,8 @@ struct ShellEvent {
     static constexpr Event<> CHECK_FOR_UPDATE_XML{"checkForUpdateXML"};
     static constexpr Event<PushTag> BELLWING_TAGS_DATA{"AppGameEventBellwingTagsData"};
     static constexpr Event<> NET_CONNECTION_ISSUE{"netConnectionIssue"};
+    /// The game cannot load its files, so the next start must install the package's again.
+    static constexpr Event<> GAME_FILES_FAILED{"gameFilesFailed"};
 
     // From the launcher, once it has stored newer game files.
     static constexpr Event<> SHOW_EXIT_APP_ALERT{"showExitAppAlert"};

@@ -1,14 +1,20 @@
 #include "launcher/NativeUpdater.h"
 
 #include "core/Deployment.h"
+#include "core/Json.h"
 #include "core/Lib.h"
 #include "core/LoadEvent.h"
 #include "core/Numbers.h"
+#include "core/Xml.h"
 #include "launcher/WrapperLog.h"
+#include "platform/display/Texture.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Storage.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
 
 namespace rummy::launcher {
 
@@ -19,6 +25,12 @@ namespace {
 
 constexpr std::string_view CURRENT_LIST = "version.xml";
 constexpr std::string_view PENDING_LIST = "update.xml";
+/// The downloads that failed their check, which are not tried again.
+constexpr std::string_view REFUSED_LIST = "refused.xml";
+/// Lies there while the package's game files are to be installed again, over the other files of the app.
+constexpr std::string_view REINSTALL_MARK = "reinstall";
+
+namespace fs = std::filesystem;
 
 const std::filesystem::path& package() {
     return Storage::current().appDirectory();
@@ -28,9 +40,87 @@ const std::filesystem::path& storage() {
     return Storage::current().storageDirectory();
 }
 
-/// The package's module was built with this launcher, so the interface that it names is the launcher's.
-std::optional<ShellInterface> interfaceIn(const std::filesystem::path& directory) {
-    return claimedInterface(platform::readFileEnd(directory / MODULE_FILE, TRAILER_SIZE));
+/// The package's module was built with this launcher, so the interface that it names is the launcher's, and
+/// no older module may run.
+std::optional<ModuleStamp> stampIn(const fs::path& directory) {
+    return claimedStamp(platform::readFileEnd(directory / MODULE_FILE, STAMP_SIZE));
+}
+
+/// Each path from the storage directory down to this one, which is included. None for a path outside.
+std::vector<fs::path> stepsTo(const fs::path& path) {
+    const fs::path below = path.lexically_relative(storage());
+    std::vector<fs::path> steps;
+    if (below.empty() || *below.begin() == "..")
+        return steps;
+    for (const fs::path& part : below)
+        steps.push_back((steps.empty() ? storage() : steps.back()) / part);
+    return steps;
+}
+
+bool isLink(const fs::path& path) {
+    std::error_code error;
+    return fs::is_symlink(path, error);
+}
+
+/// Removes each link on the way from the storage directory to this path, and the path itself if it is one, so
+/// that what is written there stays inside.
+const fs::path& unlinked(const fs::path& path) {
+    for (const fs::path& step : stepsTo(path)) {
+        std::error_code error;
+        if (isLink(step))
+            fs::remove(step, error);
+    }
+    return path;
+}
+
+[[nodiscard]] platform::FileError writeStored(const fs::path& file, std::string_view bytes) {
+    return platform::writeFile(unlinked(file), bytes);
+}
+
+using Check = std::optional<std::string> (*)(std::string_view bytes, const platform::FileContent& installed);
+
+using namespace std::string_view_literals;
+constexpr std::string_view PNG_END = "IEND\xAE\x42\x60\x82"sv;
+constexpr std::string_view JPEG_END = "\xFF\xD9"sv;
+
+std::optional<std::string> checkPicture(std::string_view bytes, std::string_view end) {
+    if (!bytes.ends_with(end) || !platform::Bitmap::decode(bytes))
+        return "it is no whole picture";
+    return std::nullopt;
+}
+
+/// What a file of each kind must be to replace the installed one. An error page in place of a document is
+/// often well-formed itself, but has another root.
+const std::map<std::string, Check, std::less<>> CHECKS{
+    {"xml",
+     [](std::string_view bytes, const platform::FileContent& installed) -> std::optional<std::string> {
+         const core::Xml root = core::Xml::parse(bytes);
+         if (!root)
+             return "it is not well-formed";
+         const core::Xml old = core::Xml::parse(installed.bytes);
+         if (old && old.name() != root.name())
+             return fmt::format("it is a <{}> document in place of <{}>", root.name(), old.name());
+         return std::nullopt;
+     }},
+    {"json",
+     [](std::string_view bytes, const platform::FileContent& installed) -> std::optional<std::string> {
+         const auto value = core::parseJson(bytes);
+         if (!value)
+             return "it is not JSON";
+         const auto old = core::parseJson(installed.bytes);
+         if (old && old->type() != value->type())
+             return "its top level is of another kind than the installed one's";
+         return std::nullopt;
+     }},
+    // A picture that was cut short still decodes, with the rest left grey.
+    {"png",
+     [](std::string_view bytes, const platform::FileContent&) { return checkPicture(bytes, PNG_END); }},
+    {"jpg",
+     [](std::string_view bytes, const platform::FileContent&) { return checkPicture(bytes, JPEG_END); }}};
+
+const Check* checkFor(std::string_view kind) {
+    const auto check = CHECKS.find(kind == "jpeg" ? "jpg" : kind);
+    return check == CHECKS.end() ? nullptr : &check->second;
 }
 
 } // namespace
@@ -65,6 +155,10 @@ void NativeUpdater::readCurrentVersion(bool mayClearStorage) {
                  // own.
                  if (skin != _root.skinName)
                      return readCurrentVersion(false);
+                 if (platform::pathExists(storedFile(REINSTALL_MARK))) {
+                     log("Installing the package's game files again");
+                     return savePackagedVersionFile();
+                 }
                  if (list)
                      return onVersionLoadSuccess(std::move(*list));
                  log("onVersionLoadError : Version.xml is not available :: Local storage is available");
@@ -79,8 +173,23 @@ void NativeUpdater::onVersionLoadSuccess(UpdateList list) {
         clearStorage();
         return savePackagedVersionFile();
     }
-    if (interfaceIn(storage()) != interfaceIn(package())) {
+    const auto stored = stampIn(storage());
+    const auto packaged = stampIn(package());
+    if (!stored || !packaged || stored->shellInterface != packaged->shellInterface) {
         log("The stored module was built for another launcher");
+        return savePackagedVersionFile();
+    }
+    if (isHigherVersion(packaged->version, stored->version)) {
+        log("The stored module is older than the package's");
+        return savePackagedVersionFile();
+    }
+    const auto leadsThroughLink = [](const GameFile& file) {
+        const auto path = file.pathIn(storage());
+        return path && std::ranges::any_of(stepsTo(*path), isLink);
+    };
+    if (std::ranges::any_of(list.files, leadsThroughLink) ||
+        std::ranges::any_of(stepsTo(storedFile(CURRENT_LIST)), isLink)) {
+        log("A stored game file is a link");
         return savePackagedVersionFile();
     }
     if (list.appVersion)
@@ -90,11 +199,14 @@ void NativeUpdater::onVersionLoadSuccess(UpdateList list) {
 }
 
 void NativeUpdater::clearStorage() {
-    if (platform::removePath(storage()))
+    if (platform::removePath(unlinked(storage())))
         log("local storage clearing failed");
 }
 
 void NativeUpdater::forgetInstallation() {
+    // Only the game files are in doubt: the remembered login, the skin and the refusals stay.
+    if (const auto error = writeStored(storedFile(REINSTALL_MARK), ""))
+        log(fmt::format("Cannot mark the game files for installing again: {}", *error));
     removeStored(CURRENT_LIST);
     removeStored(PENDING_LIST);
 }
@@ -115,8 +227,9 @@ void NativeUpdater::savePackagedVersionFile() {
 
 void NativeUpdater::copyFiles() {
     if (_filesToDownload.empty()) {
-        if (const auto error = platform::writeFile(storedFile(CURRENT_LIST), _currentXML->text))
+        if (const auto error = writeStored(storedFile(CURRENT_LIST), _currentXML->text))
             return failInstallation(*error);
+        removeStored(REINSTALL_MARK);
         return downloadUpdateListDescriptor();
     }
     const auto source = _filesToDownload.front().pathIn(package());
@@ -124,7 +237,7 @@ void NativeUpdater::copyFiles() {
     _filesToDownload.pop_front();
     if (!source || !target)
         return failInstallation("the package's list leads out of its folder");
-    Storage::copy(*this, *source, *target, [this](const platform::FileError& error) {
+    Storage::copy(*this, *source, unlinked(*target), [this](const platform::FileError& error) {
         if (error)
             return failInstallation(*error);
         copyFiles();
@@ -154,8 +267,9 @@ std::deque<GameFile> NativeUpdater::newerFiles() const {
     std::deque<GameFile> newer;
     if (!_currentXML || !_updateXML)
         return newer;
+    const UpdateList refused{.files = refusedFiles()};
     for (const GameFile& file : _updateXML->files) {
-        if (!_currentXML->getIsNewerVersion(file))
+        if (!_currentXML->getIsNewerVersion(file) || refused.holds(file))
             continue;
         if (file.address.starts_with("https://") && file.pathIn(storage()))
             newer.push_back(file);
@@ -166,6 +280,7 @@ std::deque<GameFile> NativeUpdater::newerFiles() const {
 }
 
 void NativeUpdater::checkForUpdates() {
+    _staged.clear();
     _filesToDownload = newerFiles();
     if (_filesToDownload.empty())
         return dispatch(LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE);
@@ -184,50 +299,92 @@ void NativeUpdater::downloadFiles() {
 }
 
 void NativeUpdater::downloadUpdate(const GameFile& file) {
-    const std::filesystem::path path = file.pathIn(storage()).value();
-    const bool isModule = path.lexically_normal() == (storage() / MODULE_FILE).lexically_normal();
-    const auto target = std::make_shared<platform::AtomicFile>(path);
-    const auto moduleBytes = std::make_shared<std::string>();
-
-    const auto onBytes = [=](std::string_view bytes) {
-        target->append(bytes);
-        if (isModule)
-            moduleBytes->append(bytes);
+    const fs::path path = file.pathIn(storage()).value();
+    auto target = std::make_shared<std::unique_ptr<platform::AtomicFile>>(
+        std::make_unique<platform::AtomicFile>(unlinked(path)));
+    // Held for the check at the end. One file at a time, and the largest is the module, which is checked
+    // whole in any case.
+    const auto bytes = std::make_shared<std::string>();
+    const auto onBytes = [target, bytes](std::string_view arrived) {
+        (*target)->append(arrived);
+        bytes->append(arrived);
     };
     platform::Network::current().download(
         *this, file.address, onBytes, [=, this](const platform::HttpResponse& response) {
-            if (!response.isSuccess()) {
-                log("Download failed: " +
-                    response.failure.value_or("status " + std::to_string(response.status)));
-                return dispatch(LoadEvent::NETWORK_ERROR_INITIAL_STAGE);
-            }
-            if (isModule && !acceptModule(*moduleBytes))
-                return;
-            if (const auto error = target->commit())
-                return failInstallation(*error);
+            if (!response.isSuccess())
+                return failDownload(response.failure.value_or("status " + std::to_string(response.status)));
+            if (const auto problem = checkDownload(file, path, *bytes))
+                return refuse(file, *problem);
+            _staged.push_back(std::move(*target));
             downloadFiles();
         });
 }
 
-bool NativeUpdater::acceptModule(std::string_view bytes) {
+std::optional<std::string> NativeUpdater::checkDownload(const GameFile& file, const fs::path& target,
+                                                        std::string_view bytes) const {
+    if (target.lexically_normal() == (storage() / MODULE_FILE).lexically_normal())
+        return checkModule(bytes);
+    const Check* check = checkFor(file.kind());
+    return check ? (*check)(bytes, platform::readFile(target)) : std::nullopt;
+}
+
+std::optional<std::string> NativeUpdater::checkModule(std::string_view bytes) const {
     const auto module = verifyModule(bytes, _root.moduleKey);
-    if (module && module->shellInterface == interfaceIn(package()))
-        return true;
-    // Trying the same list again at every start would keep the player from the game that is installed.
-    log(module ? "The downloaded module was built for another launcher"
-               : "The downloaded module is not signed");
+    if (!module)
+        return "the module is not signed";
+    const auto packaged = stampIn(package());
+    if (!packaged || module->stamp.shellInterface != packaged->shellInterface)
+        return "the module was built for another launcher";
+    // Else whoever controls the list could bring back an old build and its faults.
+    for (const auto& installed : {stampIn(storage()), packaged})
+        if (installed && isHigherVersion(installed->version, module->stamp.version))
+            return fmt::format("the module's version {} is older than the installed {}",
+                               module->stamp.version, installed->version);
+    return std::nullopt;
+}
+
+void NativeUpdater::failDownload(std::string_view reason) {
+    log(fmt::format("Download failed: {}", reason));
+    _staged.clear();
+    _hasFailed = true;
+    dispatch(LoadEvent::NETWORK_ERROR_INITIAL_STAGE);
+}
+
+void NativeUpdater::refuse(const GameFile& file, std::string_view reason) {
+    log(fmt::format("Refused {}: {}", file.address, reason));
+    _staged.clear();
+    _hasFailed = true;
+    // Trying the same again at every start would only keep the player waiting.
+    std::vector<GameFile> refused = refusedFiles();
+    refused.push_back(file);
+    if (const auto error = writeStored(storedFile(REFUSED_LIST), UpdateList::textOf(refused)))
+        log(fmt::format("Cannot note the refusal: {}", *error));
     removeStored(PENDING_LIST);
-    _hasRefusedModule = true;
-    dispatch(module ? LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE : LoadEvent::NETWORK_ERROR_INITIAL_STAGE);
-    return false;
+    dispatch(UPDATE_REFUSED);
 }
 
 void NativeUpdater::saveVersionFile() {
-    _root.gameVersion = _root.appVersion + "_G." + _updateXML->gameVersion();
-    if (const auto error = platform::writeFile(storedFile(CURRENT_LIST), _updateXML->text))
+    for (const auto& file : _staged) {
+        if (const auto error = file->commit()) {
+            // Some of the installed files are new and some old: only the package's are known to go together.
+            forgetInstallation();
+            return failInstallation(*error);
+        }
+    }
+    _staged.clear();
+    UpdateList installed = *_updateXML;
+    // Files taken while the player puts a newer app off serve this one. Named for the newer app, the list
+    // would have the next start clear the storage directory, and the remembered login with it.
+    if (isHigherVersion(installed.appVersion.value_or(""), _root.appVersion)) {
+        installed.text = installed.textWithAppVersion(_root.appVersion);
+        installed.appVersion = _root.appVersion;
+    }
+    _root.gameVersion = _root.appVersion + "_G." + installed.gameVersion();
+    if (const auto error = writeStored(storedFile(CURRENT_LIST), installed.text))
         return failInstallation(*error);
     removeStored(PENDING_LIST);
-    _currentXML = _updateXML;
+    _currentXML = std::move(installed);
+    _hasFailed = false;
     dispatch(LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE);
 }
 
@@ -272,8 +429,7 @@ bool NativeUpdater::promptForAppUpdate() {
 }
 
 void NativeUpdater::createLocalUpdateXML() {
-    const bool isStored =
-        !newerFiles().empty() && !platform::writeFile(storedFile(PENDING_LIST), _updateXML->text);
+    const bool isStored = !newerFiles().empty() && !writeStored(storedFile(PENDING_LIST), _updateXML->text);
     if (isStored)
         dispatch(LoadEvent::RESTART_APPLICATION);
     log(fmt::format("isCreateLocalUpdateXML =============={}", isStored));
@@ -284,8 +440,13 @@ std::filesystem::path NativeUpdater::storedFile(std::string_view name) const {
 }
 
 void NativeUpdater::removeStored(std::string_view name) {
-    if (const auto error = platform::removePath(storedFile(name)))
+    if (const auto error = platform::removePath(unlinked(storedFile(name))))
         log(fmt::format("Cannot delete {}: {}", name, *error));
+}
+
+std::vector<GameFile> NativeUpdater::refusedFiles() const {
+    auto refused = UpdateList::parse(platform::readFile(storedFile(REFUSED_LIST)).bytes);
+    return refused ? std::move(refused->files) : std::vector<GameFile>{};
 }
 
 void NativeUpdater::log(std::string_view text) const {

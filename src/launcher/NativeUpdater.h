@@ -3,16 +3,21 @@
 #include "launcher/ShellState.h"
 #include "launcher/UpdateList.h"
 #include "platform/EventDispatcher.h"
+#include "platform/storage/Files.h"
 
 #include <deque>
 
 namespace rummy::launcher {
 
 /// Keeps the game files in the storage directory in step with lists of files, one read, copy or download at a
-/// time, and reports by `LoadEvent`. A list is always written after its files, so a run that is cut off is
-/// made good by the next.
+/// time, and reports by `LoadEvent`. The files of an update are all downloaded and checked before any of them
+/// replaces an installed one, and a list is always written after its files, so a run that is cut off is made
+/// good by the next. Nothing is written through a link.
 class NativeUpdater : public platform::EventDispatcher {
 public:
+    /// A downloaded file failed its check, so the update was dropped and the installed files stay.
+    static constexpr platform::Event<> UPDATE_REFUSED{"NativeUpdaterUpdateRefused"};
+
     explicit NativeUpdater(ShellState& root);
 
     /// The start-up run: seeds the storage directory from the package if need be, then applies the pending
@@ -24,8 +29,9 @@ public:
     void resumeAssetUpdate() { checkForUpdates(); }
     /// Makes the next start seed again.
     void forgetInstallation();
-    /// False in an edition that takes no updates, and once this run has had to refuse the server's module.
-    bool expectsToApplyPendingList() const { return _root.takesUpdates() && !_hasRefusedModule; }
+    /// Whether a new start would apply a stored list: not in an edition that takes no updates, and not once
+    /// an update of this run has failed, since the next start would only try the same.
+    bool expectsToApplyPendingList() const { return _root.takesUpdates() && !_hasFailed; }
 
 private:
     using OnList = std::function<void(std::optional<UpdateList>)>;
@@ -44,8 +50,12 @@ private:
     void checkForUpdates();
     void downloadFiles();
     void downloadUpdate(const GameFile& file);
-    /// Ends the update, unless the module is one that this launcher can run.
-    bool acceptModule(std::string_view bytes);
+    /// Why these bytes may not replace the installed file; none when they may.
+    std::optional<std::string> checkDownload(const GameFile& file, const std::filesystem::path& target,
+                                             std::string_view bytes) const;
+    std::optional<std::string> checkModule(std::string_view bytes) const;
+    void failDownload(std::string_view reason);
+    void refuse(const GameFile& file, std::string_view reason);
     void saveVersionFile();
 
     void onLatestVersionLoadSuccess(UpdateList list);
@@ -54,6 +64,7 @@ private:
 
     std::filesystem::path storedFile(std::string_view name) const;
     void removeStored(std::string_view name);
+    std::vector<GameFile> refusedFiles() const;
     void log(std::string_view text) const;
 
     ShellState& _root;
@@ -64,7 +75,9 @@ private:
     std::optional<UpdateList> _updateXML;
     std::deque<GameFile> _filesToDownload;
     int _currentIndex = 0;
-    bool _hasRefusedModule = false;
+    /// The downloads of this update, which replace the installed files once all have passed.
+    std::vector<std::unique_ptr<platform::AtomicFile>> _staged;
+    bool _hasFailed = false;
 };
 
 } // namespace rummy::launcher

@@ -2,6 +2,7 @@
 
 #include "core/Deployment.h"
 #include "launcher/WrapperLog.h"
+#include "platform/Clock.h"
 #include "platform/device/CodeModule.h"
 #include "platform/device/Device.h"
 #include "platform/device/PushService.h"
@@ -18,6 +19,13 @@ using platform::Device;
 using platform::PushService;
 using platform::Storage;
 using State = UpdateMovie::State;
+
+namespace {
+
+/// Long enough to read the notice.
+constexpr platform::Seconds NOTICE_TIME{4};
+
+} // namespace
 
 core::ModuleEntry* RummyAppContainer_Fenwa::loadModuleCode(std::string_view code) {
     return reinterpret_cast<core::ModuleEntry*>(platform::loadCode(code, RUMMY_MODULE_ENTRY));
@@ -83,6 +91,7 @@ void RummyAppContainer_Fenwa::checkForUpdate() {
     listen(*_updater, LoadEvent::NETWORK_ERROR_INITIAL_STAGE,
            [this] { showUpdaterMovie(State::NetworkError); });
     listen(*_updater, LoadEvent::RESTART_APPLICATION, [this] { restartApplication(); });
+    listen(*_updater, NativeUpdater::UPDATE_REFUSED, [this] { onUpdateRefused(); });
     _updater->updateApplication();
 }
 
@@ -109,8 +118,33 @@ void RummyAppContainer_Fenwa::installationFail() {
     showUpdaterMovie(State::InstallationFailure);
 }
 
-void RummyAppContainer_Fenwa::loadGameModule() {
-    showUpdaterMovie(State::Loading);
+void RummyAppContainer_Fenwa::onUpdateRefused() {
+    if (_module) {
+        showUpdaterMovie(State::UpdateRefused);
+        removeUpdaterMovie();
+    } else {
+        loadGameModule(State::UpdateRefused);
+    }
+}
+
+void RummyAppContainer_Fenwa::startInstalledGame() {
+    if (_module)
+        removeUpdaterMovie();
+    else
+        loadGameModule();
+}
+
+void RummyAppContainer_Fenwa::resumeAfterNetworkError() {
+    showUpdaterMovie(State::Checking);
+    // The start-up run would read the stored lists again, and might seed under the running game.
+    if (_module)
+        _updater->resumeAssetUpdate();
+    else
+        _updater->updateApplication();
+}
+
+void RummyAppContainer_Fenwa::loadGameModule(State state) {
+    showUpdaterMovie(state);
     const auto& storage = Storage::current();
     const auto file = (_state.isIos() ? storage.appDirectory() : storage.storageDirectory()) / MODULE_FILE;
     log("Loading the game module " + file.string());
@@ -139,14 +173,21 @@ void RummyAppContainer_Fenwa::onRummyAppLoaded(std::string_view file) {
     const core::StartParameters start{_state.gameVersion, _state.skinName, _state.deviceOS, _state.appType};
     log(fmt::format("Loaded {} bytes; starting with {}, {}, {}, {}", file.size(), start.gameVersion,
                     start.skin, start.deviceOS, start.appType));
-    _module = &addChildAt(entry(start), 0);
     if (_updater) {
         listen(*stage(), ShellEvent::CHECK_FOR_UPDATE_XML, [this] { _updater->createUpdateXML(); });
+        listen(*stage(), ShellEvent::GAME_FILES_FAILED, [this] {
+            log("The game cannot load its files; the next start installs the package's again");
+            _updater->forgetInstallation();
+        });
         listen(*stage(), ShellEvent::NET_CONNECTION_ISSUE, [this] { showUpdaterMovie(State::NetworkError); });
     }
+    _module = &addChildAt(entry(start), 0);
 }
 
 void RummyAppContainer_Fenwa::showUpdaterMovie(State state) {
+    _delayedRemoval.cancel();
+    _noticeShownAt =
+        state == State::UpdateRefused ? std::optional(platform::Clock::current().elapsed()) : std::nullopt;
     if (_updateMovie)
         return _updateMovie->setState(state);
 
@@ -159,16 +200,22 @@ void RummyAppContainer_Fenwa::showUpdaterMovie(State state) {
         showUpdaterMovie(State::Checking);
         _updater->resumeAssetUpdate();
     });
-    listen(*_updateMovie, UpdateMovie::NETWORK_ERROR_RESUME, [this] {
-        showUpdaterMovie(State::Checking);
-        _updater->updateApplication();
-    });
+    listen(*_updateMovie, UpdateMovie::NETWORK_ERROR_RESUME, [this] { resumeAfterNetworkError(); });
+    listen(*_updateMovie, UpdateMovie::START_GAME, [this] { startInstalledGame(); });
     listen(*_updateMovie, UpdateMovie::EXIT_APP, [] { Device::current().exit(); });
 }
 
 void RummyAppContainer_Fenwa::removeUpdaterMovie() {
-    if (_updateMovie)
-        removeChild(*_updateMovie);
+    if (!_updateMovie)
+        return;
+    const platform::Seconds shown =
+        platform::Clock::current().elapsed() - _noticeShownAt.value_or(-NOTICE_TIME);
+    if (shown < NOTICE_TIME) {
+        _delayedRemoval = after(NOTICE_TIME - shown, [this] { removeUpdaterMovie(); });
+        return;
+    }
+    _noticeShownAt.reset();
+    removeChild(*_updateMovie);
 }
 
 void RummyAppContainer_Fenwa::navigatePremiumAPKPath() {

@@ -31,8 +31,11 @@ private:
     void onAppUpdateAvailable(core::AppUpdate update);
     void restartApplication();
     void installationFail();
+    void onUpdateRefused();
+    void startInstalledGame();
+    void resumeAfterNetworkError();
 
-    void loadGameModule();
+    void loadGameModule(UpdateMovie::State state = UpdateMovie::State::Loading);
     void onRummyAppLoaded(std::string_view file);
 
     void showUpdaterMovie(UpdateMovie::State state);
@@ -49,6 +52,9 @@ private:
     platform::Owned<core::XMLLoadService> _skinReader;
     platform::Owned<NativeUpdater> _updater;
     platform::Ref<UpdateMovie> _updateMovie;
+    /// When the update screen began to show a notice, which it keeps for a while even over the running game.
+    std::optional<platform::Seconds> _noticeShownAt;
+    platform::Slot _delayedRemoval;
     Sprite* _module = nullptr;
 };
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// A signed module is its code, the digest of the launcher interface that it was built for, and an Ed25519
-// signature over both.
+// A signed module is its code, its own version, the digest of the launcher interface that it was built for,
+// and an Ed25519 signature over all three. A launcher that knows no version reads the version as part of the
+// code, which the loader ignores, so it still runs the modules that it was built for.
 namespace rummy::launcher {
 
 using PublicKey = std::array<unsigned char, 32>;
@@ -14,21 +15,34 @@ using PublicKey = std::array<unsigned char, 32>;
 using PrivateKey = std::array<unsigned char, 32>;
 using ShellInterface = std::array<unsigned char, 32>;
 
+/// What a module says of itself.
+struct ModuleStamp {
+    ShellInterface shellInterface;
+    /// Empty for a module signed before versions were: it is older than any other.
+    std::string version;
+
+    bool operator==(const ModuleStamp&) const = default;
+};
+
 struct VerifiedModule {
     /// Lies in the bytes that were verified.
     std::string_view code;
-    ShellInterface shellInterface;
+    ModuleStamp stamp;
 };
 
 /// None unless the holder of this key signed exactly these bytes.
 std::optional<VerifiedModule> verifyModule(std::string_view file, const PublicKey& key);
 
-/// The interface that a module file claims, from at least its last `TRAILER_SIZE` bytes, unverified.
-std::optional<ShellInterface> claimedInterface(std::string_view file);
-inline constexpr std::size_t TRAILER_SIZE = 32 + 64;
+/// What a module file claims, from at least its last `STAMP_SIZE` bytes, unverified.
+std::optional<ModuleStamp> claimedStamp(std::string_view fileEnd);
+inline constexpr std::size_t STAMP_SIZE = 512;
 
 PrivateKey makePrivateKey();
 PublicKey publicKeyOf(const PrivateKey& key);
-std::string signModule(std::string code, std::string_view interfaceName, const PrivateKey& key);
+/// A version is at most 255 bytes long.
+std::string signModule(std::string code, std::string_view interfaceName, std::string_view version,
+                       const PrivateKey& key);
+std::string signModule(std::string code, const ShellInterface& shellInterface, std::string_view version,
+                       const PrivateKey& key);
 
 } // namespace rummy::launcher

@@ -5,8 +5,12 @@
 #include "core/Xml.h"
 #include "platform/storage/Files.h"
 
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace rummy::launcher {
 namespace {
@@ -38,10 +42,18 @@ std::string GameFile::fileName() const {
     return address.substr(address.rfind('/') + 1);
 }
 
+std::string GameFile::kind() const {
+    const std::string name = fileName();
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? "" : core::toLower(name.substr(dot + 1));
+}
+
 std::optional<std::filesystem::path> GameFile::pathIn(const std::filesystem::path& directory) const {
-    if (fileName().empty())
+    const std::string name = fileName();
+    // A name that stands for a folder would put the file in the place of one.
+    if (name.empty() || name == "." || name == "..")
         return std::nullopt;
-    return platform::pathInside(directory, folder.empty() ? fileName() : folder + "/" + fileName());
+    return platform::pathInside(directory, folder.empty() ? name : folder + "/" + name);
 }
 
 std::optional<UpdateList> UpdateList::parse(std::string text) {
@@ -64,6 +76,46 @@ std::optional<UpdateList> UpdateList::parse(std::string text) {
 bool UpdateList::getIsNewerVersion(const GameFile& candidate) const {
     const auto known = std::ranges::find(files, candidate.address, &GameFile::address);
     return known != files.end() && isHigherVersion(candidate.version, known->version);
+}
+
+bool UpdateList::holds(const GameFile& file) const {
+    return std::ranges::any_of(files, [&file](const GameFile& own) {
+        return own.address == file.address && own.version == file.version;
+    });
+}
+
+namespace {
+
+std::string written(const pugi::xml_document& document) {
+    std::ostringstream out;
+    document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+} // namespace
+
+std::string UpdateList::textWithAppVersion(std::string_view version) const {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration))
+        return text;
+    pugi::xml_node element = document.child("data").child("Version");
+    pugi::xml_attribute id = element.attribute("id");
+    if (!id)
+        return text;
+    id.set_value(std::string(version).c_str());
+    return written(document);
+}
+
+std::string UpdateList::textOf(const std::vector<GameFile>& files) {
+    pugi::xml_document document;
+    pugi::xml_node list = document.append_child("data").append_child("AppFiles");
+    for (const GameFile& file : files) {
+        pugi::xml_node entry = list.append_child("file");
+        entry.append_attribute("version").set_value(file.version.c_str());
+        entry.append_attribute("path").set_value(file.folder.c_str());
+        entry.append_child(pugi::node_pcdata).set_value(file.address.c_str());
+    }
+    return written(document);
 }
 
 } // namespace rummy::launcher

@@ -18,6 +18,8 @@ struct GameFile {
     std::string version;
 
     std::string fileName() const;
+    /// "xml", "json", "png", ...: what the name ends in, in lower case.
+    std::string kind() const;
     /// Where it lies below a directory; none when the list would lead outside.
     std::optional<std::filesystem::path> pathIn(const std::filesystem::path& directory) const;
 };
@@ -31,6 +33,12 @@ struct UpdateList {
     std::string gameVersion() const { return files.empty() ? "" : files.front().version; }
     /// Whether this list holds the same address in a lower version. An address that is new is not newer.
     bool getIsNewerVersion(const GameFile& candidate) const;
+    /// Whether this list holds the same address in the same version.
+    bool holds(const GameFile& file) const;
+    /// The document with another app version, and otherwise as it came.
+    std::string textWithAppVersion(std::string_view version) const;
+    /// A document of these files alone.
+    static std::string textOf(const std::vector<GameFile>& files);
 
     /// The document as it came.
     std::string text;

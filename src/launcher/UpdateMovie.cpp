@@ -42,7 +42,7 @@ struct UpdateMovie::Look {
 };
 
 const UpdateMovie::Look& UpdateMovie::lookOf(State state) {
-    static const std::array<Look, 7> LOOKS{{
+    static const std::array<Look, 8> LOOKS{{
         {"checking", "Getting ready", "Checking the game files."},
         {"downloading", "Updating the game", "Downloading the latest files. Please keep the app open."},
         {"mandatoryUpdate",
@@ -56,12 +56,14 @@ const UpdateMovie::Look& UpdateMovie::lookOf(State state) {
         {"loading", "Loading", "Shuffling the cards."},
         {"networkError",
          "Download failed",
-         "The game files could not be fetched. Please check your connection.",
-         {{"okBtn", "Try again", NETWORK_ERROR_RESUME}}},
+         "The game files could not be fetched. Please check your connection, or play with the ones you have.",
+         {{"playBtn", "Play", START_GAME, true}, {"okBtn", "Try again", NETWORK_ERROR_RESUME}}},
         {"installationFailure",
          "The game cannot start",
          "Its files could not be installed. Free some space and open the app again, or reinstall it.",
          {{"okBtn", "Exit", EXIT_APP}}},
+        {"loading", "Update not installed",
+         "The new game files did not pass their check, so the game you have will start."},
     }};
     return LOOKS.at(static_cast<std::size_t>(state));
 }

@@ -15,13 +15,17 @@ public:
         OptionalUpdate,
         Loading,
         NetworkError,
-        InstallationFailure
+        InstallationFailure,
+        /// Loading the installed game, since the downloaded files failed their check.
+        UpdateRefused
     };
 
     static constexpr platform::Event<> GO_TO_STORE{"GoToStore"};
     static constexpr platform::Event<> UPDATE_LATER{"UpdateLater"};
     static constexpr platform::Event<> NETWORK_ERROR_RESUME{"NetworkErrorResume"};
     static constexpr platform::Event<> EXIT_APP{"ExitAPP"};
+    /// Plays the installed game, without the files that could not be fetched.
+    static constexpr platform::Event<> START_GAME{"StartGame"};
 
     /// Fills a screen of this size; on one that is wider than high it lies turned.
     UpdateMovie(platform::Size screen, State state);

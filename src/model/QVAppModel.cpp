@@ -116,6 +116,12 @@ Row QVAppModel::getLobbyRow(const std::string& key) const {
     return row && core::textAt(*row, "hashmap") == key ? row : nullptr;
 }
 
+bool QVAppModel::isFavoriteTable(const std::string& key) const {
+    return favoriteTables && std::ranges::any_of(*favoriteTables, [&key](const Row& row) {
+               return core::textAt(*row, "hashmap") == key;
+           });
+}
+
 void QVAppModel::resetCashFunGamesLobbyData(LobbyId id) {
     auto& lists = id == LobbyId::CashPool || id == LobbyId::CashPoints ? cashGamesData : funGamesData;
     if (id == LobbyId::CashPoints || id == LobbyId::PlayChipsPoints) {

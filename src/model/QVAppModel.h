@@ -123,8 +123,8 @@ public:
     std::unordered_map<std::string, LobbyIndexEntry> hashmapCollection;
     /// The keys of the rows that the last delta or short summary changed.
     std::set<std::string> deltaHashmapChanges;
-    /// The very rows of the lists.
-    RowList favoriteTables;
+    /// The very rows of the lists; none until the server has sent its list.
+    std::optional<RowList> favoriteTables;
     /// The quick-join grid, by game type.
     std::map<std::string, CompactViewItemVO, std::less<>> gameDataForCompactView;
 
@@ -135,6 +135,7 @@ public:
     /// Empties the lists that a summary of this group fills.
     void resetCashFunGamesLobbyData(LobbyId id);
     void resetCompactData();
+    bool isFavoriteTable(const std::string& key) const;
     /// Whether this build may list a running table with that key.
     bool getGameType(const std::string& key) const;
     std::optional<BetAmount> getTableMinBetAmountByKey(const std::string& key) const;

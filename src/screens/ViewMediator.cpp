@@ -3,6 +3,7 @@
 #include "platform/device/Device.h"
 #include "screens/router/Router.h"
 #include "screens/views/LoginScreen.h"
+#include "services/FailureTexts.h"
 
 namespace rummy::screens {
 
@@ -25,8 +26,7 @@ void ViewMediator::showLoginScreen() {
 
 void ViewMediator::networkErrorWhileLoging() {
     if (_router)
-        _router->session->showLoginFailure(
-            "Problem while connecting to server.. Please check your internet connection!");
+        _router->session->showLoginFailure(services::CONNECTION_PROBLEM);
 }
 
 void ViewMediator::enableLoginElements() {
@@ -61,7 +61,7 @@ void ViewMediator::showNetConnectionAlert(const std::string& text) {
 void ViewMediator::showExitAppAlert() {
     if (_router)
         _router->alerts->insist("Updates Available, Please relaunch the application",
-                                {{"Ok", [] { platform::Device::current().exit(); }}});
+                                {{"Ok", [] { platform::Device::current().exit(); }}}, "Information");
 }
 
 } // namespace rummy::screens

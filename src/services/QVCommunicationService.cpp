@@ -32,9 +32,8 @@ using platform::Seconds;
 namespace {
 
 constexpr Seconds LOGIN_RESEND_DELAY = 8s;
-/// After a longer outage during a game, the lobby session is refreshed only after the wait.
+/// After a longer outage during a game, the client no longer says that it reconnects.
 constexpr Seconds CUT_OFF_TIME = 60s;
-constexpr Seconds CONNECTION_WAIT_TIME = 40s;
 constexpr const char* LOGIN_CHANNEL = "mobile_apk";
 
 /// A success in the eyes of both the live and the local service's readers.
@@ -78,7 +77,7 @@ QVCommunicationService::QVCommunicationService() : _requestors(std::make_unique<
            [this](const Json& reply) { onFormReply(reply); });
     listen(_requestors->http, AppServerEvent::HANDLE_HTTP_ERROR, [this](bool isLogin) {
         if (isLogin)
-            dispatch(AppServerEvent::HANDLE_LOGIN_ERROR);
+            onLoginPostFailed();
     });
     for (APIRequestor* requestor : _requestors->all())
         listen(*requestor, AppServerEvent::HANDLE_API_RESPONSE,
@@ -130,17 +129,22 @@ void QVCommunicationService::cleanUp() {
 }
 
 void QVCommunicationService::requestLogin(const std::string& user, const std::string& password) {
-    Log::LogMessage("Login request sent at :" + core::Lib::secondsSinceStart());
     QVAppModel::setAlias(user);
     if (GameProps::IS_STANDALONE) {
+        Log::LogMessage("Login request sent at :" + core::Lib::secondsSinceStart());
         later([this, user] { onFormReply(standaloneLoginReply(user)); });
         return;
     }
-    postLogin(user, password);
-    _loginResend = after(LOGIN_RESEND_DELAY, [this, user, password] { requestLogin(user, password); });
+    // What is still on its way for an earlier login goes unheard.
+    _pendingLogin = model::Credentials{user, password};
+    postLogin();
 }
 
-void QVCommunicationService::postLogin(const std::string& user, const std::string& password) {
+/// One post at a time, so that a slow server does not log the player in twice: the next goes when the time
+/// for it has come and the one before has ended without an answer.
+void QVCommunicationService::postLogin() {
+    Log::LogMessage("Login request sent at :" + core::Lib::secondsSinceStart());
+    const auto& [user, password] = *_pendingLogin;
     const QVAppModel& app = QVAppModel::getInstance();
     const std::string url = serviceAddress("LOGIN");
     platform::Form form{{"login", user}, {"passwd", password}};
@@ -152,12 +156,24 @@ void QVCommunicationService::postLogin(const std::string& user, const std::strin
     }
     form.emplace_back("postalcode", app.geoPostalCode);
     form.emplace_back("formattedaddress", app.geoAddress);
-    _requestors->http.requestServerData(url, std::move(form), QVHTTPRequestor::LOGIN);
+    _loginPost = _requestors->http.requestServerData(url, std::move(form), QVHTTPRequestor::LOGIN);
+    _loginResend = after(LOGIN_RESEND_DELAY, [this] {
+        if (!_loginPost.isActive())
+            postLogin();
+    });
+}
+
+void QVCommunicationService::onLoginPostFailed() {
+    dispatch(AppServerEvent::HANDLE_LOGIN_ERROR);
+    if (_pendingLogin && !_loginResend.isActive())
+        postLogin();
 }
 
 void QVCommunicationService::onFormReply(const Json& reply) {
-    if (core::textAt(reply, "messageName") == QVHTTPRequestor::LOGIN)
+    if (core::textAt(reply, "messageName") == QVHTTPRequestor::LOGIN) {
+        _pendingLogin.reset();
         _loginResend.cancel();
+    }
     dispatch(AppHandlerEvent::HANDLE_SERVER_MESSAGES, reply);
 }
 
@@ -168,6 +184,10 @@ void QVCommunicationService::checkInitialSession() {
 
 void QVCommunicationService::checkSession() {
     _requestors->session.checkUserSession();
+}
+
+void QVCommunicationService::stopSessionCheck() {
+    _requestors->session.stopRetrying();
 }
 
 void QVCommunicationService::getPlayerWallet() {
@@ -244,23 +264,20 @@ void QVCommunicationService::onServerDisconnected() {
     dispatch(AppHandlerEvent::HANDLE_SERVER_DISCONNECT);
 }
 
+/// Every connection, the first included, is told once, and at once, that the client is ready and whose it is.
 void QVCommunicationService::onServerReconnected() {
     if (const std::optional<Seconds> since = std::exchange(_lastDisconnectTime, std::nullopt))
-        refreshSessionAfter(
+        noteOutage(
             std::chrono::round<std::chrono::milliseconds>(platform::Clock::current().elapsed() - *since));
+    updateSessionAfterLobbyData();
     dispatch(AppHandlerEvent::HANDLE_SERVER_RECONNECT);
 }
 
-void QVCommunicationService::refreshSessionAfter(Seconds gap) {
+void QVCommunicationService::noteOutage(Seconds gap) {
     Log::LogMessage(fmt::format("Handling Reconnection ----------isGameRunning : {}   timeGap  :{}",
                                 Global::isGameRunning, core::numberText(gap.count())));
+    // What "client_ready" says from now on.
     _isReconFlag = !Global::isGameRunning || gap <= CUT_OFF_TIME;
-    if (_isReconFlag)
-        return updateSessionAfterLobbyData();
-    after(CONNECTION_WAIT_TIME, [this] {
-        _isReconFlag = false;
-        updateSessionAfterLobbyData();
-    });
 }
 
 void QVCommunicationService::sendJoinRequest(const Json& tableConfig) {

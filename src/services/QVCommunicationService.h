@@ -9,8 +9,8 @@ class ConfigurationLoader;
 class ILobbySocket;
 
 /// The lobby side's one way to the servers. It loads the configuration, logs in, polls the players count and
-/// keeps the lobby session. Whatever comes back is raised as an `AppHandlerEvent`, and a login that fails in
-/// transport as `AppServerEvent::HANDLE_LOGIN_ERROR`.
+/// keeps the lobby session on every connection. Whatever comes back is raised as an `AppHandlerEvent`, and a
+/// login that fails in transport as `AppServerEvent::HANDLE_LOGIN_ERROR`.
 class QVCommunicationService : public ICommunicationService {
 public:
     QVCommunicationService();
@@ -25,10 +25,13 @@ public:
 
     // The account.
 
-    /// Posts the login again and again until the server answers it.
+    /// Posts the login again and again until the server answers it. An answer to an earlier login is not
+    /// heard.
     void requestLogin(const std::string& user, const std::string& password);
     void checkInitialSession();
     void checkSession();
+    /// Stops trying again after a check that did not reach the server.
+    void stopSessionCheck();
     void getPlayerWallet();
     void getPlayerProfile();
     void requestLogout();
@@ -64,17 +67,21 @@ private:
     void onRetire() override;
     void onConfigurationLoaded();
     void startPlayersPoll();
-    void postLogin(const std::string& user, const std::string& password);
+    void postLogin();
+    void onLoginPostFailed();
     void onFormReply(const core::Json& reply);
     void onServerDisconnected();
     void onServerReconnected();
-    void refreshSessionAfter(platform::Seconds gap);
+    void noteOutage(platform::Seconds gap);
 
     std::unique_ptr<Requestors> _requestors;
     platform::Owned<ConfigurationLoader> _configurationLoader;
     platform::Owned<platform::EventDispatcher> _userDataLoader;
     platform::Owned<ILobbySocket> _lobbySocket;
     platform::Slot _playersPoll;
+    /// The login that awaits its answer.
+    std::optional<model::Credentials> _pendingLogin;
+    platform::Slot _loginPost;
     platform::Slot _loginResend;
     /// What "client_ready" says as `is_reconnect`.
     bool _isReconFlag = true;

@@ -19,8 +19,15 @@ std::string shortAmountText(double amount) {
     return text.size() > MAX_LENGTH ? text.substr(0, text.find('.')) : text;
 }
 
-std::string currencyName(const std::string& cashType) {
-    return core::Global::isIos() && cashType == "Cash_INR" ? "Real Chips" : cashType;
+std::string amountUnit(const std::string& cashType) {
+    if (cashType == "Cash_INR")
+        return core::Global::isIos() ? "Real Chips" : "INR";
+    return cashType == "Chips" || cashType.starts_with("RummyTourChips_") ? "Chips" : "";
+}
+
+std::string withUnit(const std::string& amountText, const std::string& cashType) {
+    const std::string unit = amountUnit(cashType);
+    return unit.empty() ? amountText : amountText + " " + unit;
 }
 
 model::TextPropVO infoStyle(double fontSize, std::string hAlign, std::string text) {

@@ -14,8 +14,11 @@ std::string shortened(const std::string& text, std::size_t limit, std::size_t ke
 /// An amount of more than six characters loses its fraction; no number reads "0".
 std::string shortAmountText(double amount);
 
-/// The currency key as the player reads it: on iOS, cash goes by another name.
-std::string currencyName(const std::string& cashType);
+/// The unit after an amount of that currency key, which itself never reaches the screen: on iOS, cash goes
+/// by another name. An unknown key has none.
+std::string amountUnit(const std::string& cashType);
+/// The amount as the player reads it, with its unit.
+std::string withUnit(const std::string& amountText, const std::string& cashType);
 
 /// The general style of a window's texts, in this size.
 model::TextPropVO infoStyle(double fontSize, std::string hAlign = "center", std::string text = {});

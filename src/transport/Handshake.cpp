@@ -94,12 +94,18 @@ std::string Challenge::expectedDigest() const {
     return platform::md5(keyBytes(key1) + keyBytes(key2) + key3);
 }
 
-std::optional<SocketAddress> SocketAddress::parse(std::string_view url) {
-    const std::size_t schemeEnd = url.find("://");
-    if (schemeEnd == 0 || schemeEnd == std::string_view::npos ||
-        !std::ranges::all_of(url.substr(0, schemeEnd), isWordCharacter))
+std::pair<std::string_view, std::string_view> cutScheme(std::string_view address) {
+    constexpr std::string_view SCHEME_END = "://";
+    const std::size_t end = address.find(SCHEME_END);
+    if (end == std::string_view::npos)
+        return {{}, address};
+    return {address.substr(0, end), address.substr(end + SCHEME_END.size())};
+}
+
+std::optional<SocketAddress> SocketAddress::parse(std::string_view address) {
+    const auto [scheme, url] = cutScheme(address);
+    if (scheme.empty() || !std::ranges::all_of(scheme, isWordCharacter))
         return std::nullopt;
-    url.remove_prefix(schemeEnd + 3);
 
     const std::string_view authority = url.substr(0, url.find('/'));
     const std::string_view host = authority.substr(0, authority.find(':'));

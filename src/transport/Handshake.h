@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The opening handshake of the WebSocket protocol, draft 76.
 namespace rummy::transport {
@@ -18,6 +19,10 @@ struct Challenge {
     /// The 16 bytes that must follow the server's reply header.
     std::string expectedDigest() const;
 };
+
+/// An address cut behind the "://" that ends its scheme: the scheme, and the rest. Without "://" the scheme
+/// is empty and the rest is all.
+std::pair<std::string_view, std::string_view> cutScheme(std::string_view address);
 
 /// The parts of a "wss://host:port/path" address that the request needs. The port digits are not used.
 struct SocketAddress {

@@ -200,7 +200,7 @@ void ServerSocketIO::handleEchoReceived(bool isEchoAnswer) {
 }
 
 void ServerSocketIO::sendEcho() {
-    send(ECHO, {{"message", core::roundHalfUp(core::Lib::getTimer() / 10) / 100}});
+    send(ECHO, {{"message", core::Lib::getSeconds()}});
 }
 
 void ServerSocketIO::checkIsEchoReceived() {

@@ -73,13 +73,15 @@ void WebSocket::send(std::string_view text) {
 }
 
 void WebSocket::close() {
-    if (_readyState == ReadyState::Closed)
+    // Closed first: whatever still arrives belongs to a connection that has ended, and must not fail it
+    // again.
+    const ReadyState state = std::exchange(_readyState, ReadyState::Closed);
+    if (state == ReadyState::Closed)
         return;
     _eventQueue.clear();
-    if (_readyState == ReadyState::Open)
-        _socket->write(CLOSING_FRAME);
-    _socket.reset();
-    _readyState = ReadyState::Closed;
+    const platform::Owned<TlsSocket> socket = std::move(_socket);
+    if (state == ReadyState::Open)
+        socket->write(CLOSING_FRAME);
 }
 
 void WebSocket::sendOpeningRequest(const SocketAddress& address) {
@@ -89,6 +91,8 @@ void WebSocket::sendOpeningRequest(const SocketAddress& address) {
 }
 
 void WebSocket::onData(std::string_view bytes) {
+    if (_readyState == ReadyState::Closed)
+        return;
     _buffer += bytes;
     _isSocketBusy = true;
     if (_readyState == ReadyState::Open || (readHeader() && readDigest()))

@@ -33,11 +33,6 @@ enum class Packet : char {
 constexpr std::size_t DISCOVERY_FIELDS = 4;
 constexpr double HEARTBEATS_PER_TIMEOUT = 5;
 
-std::string_view withoutScheme(std::string_view address) {
-    const std::size_t schemeEnd = address.find("://");
-    return schemeEnd == std::string_view::npos ? address : address.substr(schemeEnd + 3);
-}
-
 /// A packet is "type:id:endpoint:data"; one with fewer colons is taken whole.
 std::string_view dataOf(std::string_view packet) {
     std::size_t start = 0;
@@ -75,7 +70,7 @@ WispSocket::WispSocket(Endpoint endpoint)
     : _endpoint(std::move(endpoint)), _uid(core::Lib::genarateUniqueID()) {
     const std::string url =
         fmt::format("https://{}?time={}&target={}&server_id={}&uid={}&",
-                    withoutScheme(_endpoint.serverAddress), core::numberText(core::Lib::getTimeStamp()),
+                    cutScheme(_endpoint.serverAddress).second, core::numberText(core::Lib::getTimeStamp()),
                     _endpoint.target, escapeForAddress(_endpoint.serverId), _uid);
     _discovery = platform::Network::current().send(*this, platform::HttpRequest::postForm(url, {}),
                                                    [this](const auto& response) { onDiscovery(response); });
@@ -111,7 +106,7 @@ std::string WispSocket::socketURL(std::string_view sessionID) const {
     const std::string server =
         _endpoint.serverId.empty() ? "" : "&server_id=" + escapeForAddress(_endpoint.serverId);
     return fmt::format("wss://{}websocket/{}?table_id={}&target={}{}&session_id={}&uid={}",
-                       withoutScheme(_endpoint.serverAddress), escapeForAddress(sessionID),
+                       cutScheme(_endpoint.serverAddress).second, escapeForAddress(sessionID),
                        escapeForAddress(_endpoint.tableId), _endpoint.target, server,
                        escapeForAddress(_endpoint.sessionId), _uid);
 }

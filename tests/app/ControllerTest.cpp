@@ -5,6 +5,8 @@
 #include "support/ClientTest.h"
 
 #include "app/RummyApp.h"
+#include "model/events/GameUIEvent.h"
+#include "table/controller/QVRummyGameScreen.h"
 
 namespace rummy::test {
 namespace {
@@ -14,7 +16,9 @@ using core::Global;
 using core::Json;
 using core::ShellEvent;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::Optional;
 
 constexpr const char* WAITING_FOR_TABLE = "Please wait.. getting table information";
 
@@ -35,10 +39,11 @@ TEST_F(ControllerTest, TheUpdateScreenGoesWhetherOrNotTheGameFilesLoad) {
         phone.close();
         resetGameState();
         platform::Stage& stage = phone.open({640, 960});
-        watch(stage, ShellEvent::REMOVE_UPDATER_MOVIE);
+        watch(stage, ShellEvent::REMOVE_UPDATER_MOVIE, ShellEvent::GAME_FILES_FAILED);
         stage.add<app::RummyApp>("1_1", skin, "ios");
         clock.advance(1s);
-        EXPECT_THAT(heard, ElementsAre("RemoveUpdaterMovie")) << skin;
+        const std::vector<std::string_view> told{"RemoveUpdaterMovie", "gameFilesFailed"};
+        EXPECT_THAT(heard, ElementsAreArray(told.begin(), told.end() - (loads ? 1 : 0))) << skin;
         EXPECT_EQ(phone.showsTextWith("could not be loaded"), !loads) << skin;
     }
     phone.screenshot("startup-failure");
@@ -50,6 +55,18 @@ TEST_F(ControllerTest, TheLauncherIsAskedForUpdatesOnceARun) {
     router().dispatch(AppUIEvent::CHECK_UPDATELISTXML);
     router().dispatch(AppUIEvent::CHECK_UPDATELISTXML);
     EXPECT_THAT(heard, ElementsAre("checkForUpdateXML"));
+}
+
+TEST_F(ControllerTest, TheAskToRelaunchWaitsUntilThePlayerIsAtNoTable) {
+    startInLobby();
+    giveTable(lobbyRow("101", 6), "7");
+    phone.stage().dispatch(ShellEvent::SHOW_EXIT_APP_ALERT);
+    clock.advance(1s);
+    EXPECT_FALSE(phone.showsTextWith("relaunch"));
+
+    phone.all<table::QVRummyGameScreen>().at(0)->dispatch(GameUIEvent::CLOSE_GAME_TABLE_CONFIRMED);
+    clock.advance(1s);
+    EXPECT_TRUE(phone.showsTextWith("Updates Available, Please relaunch the application"));
 }
 
 TEST_F(ControllerTest, TheCanvasCoversTheScreenUprightAndTurned) {
@@ -115,8 +132,7 @@ TEST_F(ControllerTest, ALostLobbyIsWaitedForAndGivenTheSessionAgain) {
     network.isOnline = true;
     clock.advance(5s);
     EXPECT_FALSE(phone.shows("Please wait..."));
-    EXPECT_THAT(lobby().receivedClasses(),
-                ElementsAre("client_ready", "session_id", "client_ready", "session_id"));
+    EXPECT_THAT(lobby().receivedClasses(), ElementsAre("client_ready", "session_id"));
 }
 
 TEST_F(ControllerTest, EachLobbyMessageBecomesItsControlEvent) {
@@ -152,19 +168,25 @@ TEST_F(ControllerTest, AFavouriteChangesOnlyWhenItsOwnCallSucceeds) {
         router().dispatch(AppUIEvent::SEND_ADD_FAVORITES, core::textAt(*row, "hashmap"));
     };
     toggle(first);
+    clock.advance();
+    EXPECT_THAT(network.callsOf("lobby.set_favorite"), IsEmpty()) << "the server's list has not come";
+    EXPECT_EQ(appModel.favoriteTables, std::nullopt);
+
+    lobby().send("favorites", {{"favorites", Json::array()}});
+    toggle(first);
     toggle(second);
     clock.advance();
-    EXPECT_THAT(appModel.favoriteTables, ElementsAre(first, second));
+    EXPECT_THAT(appModel.favoriteTables, Optional(ElementsAre(first, second)));
 
     toggle(first);
     clock.advance();
-    EXPECT_THAT(appModel.favoriteTables, ElementsAre(second));
+    EXPECT_THAT(appModel.favoriteTables, Optional(ElementsAre(second)));
 
     network.refuseCall("lobby.set_favorite", {{"message", "busy"}});
     toggle(first);
     toggle(second);
     clock.advance();
-    EXPECT_THAT(appModel.favoriteTables, ElementsAre(second));
+    EXPECT_THAT(appModel.favoriteTables, Optional(ElementsAre(second)));
 }
 
 TEST_F(ControllerTest, ATournamentAnswerSaysWhichCallItEndsAndHow) {

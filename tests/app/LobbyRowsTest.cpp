@@ -118,11 +118,11 @@ TEST_F(LobbyRowsTest, TheFullViewTakesFavouritesOnlyOnceTheLobbyIsComplete) {
     sendTables(15, {});
     sendTables(15, {});
     send("favorites", favorites);
-    EXPECT_THAT(appModel.favoriteTables, IsEmpty());
+    EXPECT_EQ(appModel.favoriteTables, std::nullopt);
 
     sendTables(16, {});
     send("favorites", favorites);
-    EXPECT_THAT(keysOf(appModel.favoriteTables), ElementsAre("2", "1"));
+    EXPECT_THAT(keysOf(appModel.favoriteTables.value()), ElementsAre("2", "1"));
     EXPECT_EQ(row("2", {"isFavorite"}), "true");
 }
 
@@ -134,7 +134,7 @@ TEST_F(LobbyRowsTest, ThePlayChipBuildListsNoCashTableAmongFavouritesOrRunningTa
         Global::APP_TYPE = appType;
         send("favorites", {{"favorites", {"k:1", "k:2"}}});
         send("active_tables", json(R"({"active_tables":[{"key":1},{"key":"2"},{"key":"99"}]})"));
-        EXPECT_EQ(keysOf(appModel.favoriteTables), keys);
+        EXPECT_EQ(keysOf(appModel.favoriteTables.value()), keys);
         EXPECT_EQ(keysOf(appModel.activeTablesData, "key"), keys);
     }
 }

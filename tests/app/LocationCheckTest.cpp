@@ -56,7 +56,6 @@ TEST_F(LocationCheckTest, ABlockedStateCanBeLeftButAnAllowedOneStands) {
 TEST_F(LocationCheckTest, AnUnknownPlaceBlocksPlayWithoutCountingAsABlockedState) {
     network.route("/maps/", Reply::fail());
     EXPECT_EQ(check(), "end ");
-    EXPECT_FALSE(Global::LOCATIONCHECK_COMPLETE);
 
     expectException("oncomplete debugStr");
     for (const char* body : {"<html>", R"({"results":[]})", R"({"results":[{"formatted_address":"x"}]})"}) {
@@ -64,7 +63,8 @@ TEST_F(LocationCheckTest, AnUnknownPlaceBlocksPlayWithoutCountingAsABlockedState
         EXPECT_EQ(check(), "refused end ") << body;
     }
     device.position.reset();
-    EXPECT_EQ(check(), "refused ");
+    EXPECT_EQ(check(), "") << "updates without a fix decide nothing";
+    EXPECT_EQ(heard(1min), "");
     EXPECT_FALSE(Global::ISALLOWED_INTHIS_LOCATION || Global::IS_IN_BLOCKED_STATE ||
                  Global::IS_GEOLOCATION_MUTED);
 

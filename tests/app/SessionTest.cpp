@@ -3,6 +3,8 @@
 #include "model/events/AppUIEvent.h"
 #include "support/ClientTest.h"
 
+#include <fmt/format.h>
+
 namespace rummy::test {
 namespace {
 
@@ -97,6 +99,27 @@ TEST_F(SessionTest, ARememberedSessionThatTheServerRejectsLogsNobodyIn) {
     EXPECT_FALSE(session.loginVO.success);
     EXPECT_FALSE(lobby().isConnected());
     EXPECT_EQ(appModel.storedPwd, "from-the-file");
+}
+
+TEST_F(SessionTest, ARememberedSessionThatCannotBeCheckedOffersTheLoginScreen) {
+    network.routeCall(SESSION_CHECK, {"<html><title>502 Bad Gateway</title></html>", 502});
+    for (const char* skin : {"fenwa", "orbel", "kesto"}) {
+        for (const platform::Size screen : {platform::Size{640, 960}, platform::Size{1080, 2340}}) {
+            ASSERT_FALSE(platform::writeFile(userData(),
+                                             "<data><SessionValue>kept</SessionValue>"
+                                             "<UserName>asha</UserName><loginId>asha</loginId></data>"));
+            start({.skin = skin, .screen = screen});
+            clock.advance(10s);
+            EXPECT_TRUE(
+                phone.shows("Problem while connecting to server.. Please check your internet connection!"));
+            EXPECT_THAT(phone.truncatedTexts(), IsEmpty()) << skin;
+            phone.screenshot(fmt::format("session-unreachable-{}-{}x{}", skin, screen.width, screen.height));
+            phone.tap("Ok");
+            clock.advance();
+            EXPECT_TRUE(phone.shows("LOGIN")) << skin;
+            EXPECT_FALSE(session.loginVO.success);
+        }
+    }
 }
 
 TEST_F(SessionTest, ThereIsOnePollOfEachKindForAsLongAsTheSessionLasts) {

@@ -13,8 +13,6 @@ ServerTest::ServerTest() : lobby(platform::makeOwned<services::QVCommunicationSe
                  [this](const Json& message) { hear(Channel::Lobby, message["class"], message["data"]); });
     owner.listen(*lobby, AppHandlerEvent::HANDLE_LOBBY_SOCKET_ERROR,
                  [this](const std::string& text) { hear(Channel::Lobby, "error", text); });
-    owner.listen(*lobby, AppHandlerEvent::HANDLE_SERVER_RECONNECT,
-                 [this] { lobby->updateSessionAfterLobbyData(); });
 
     core::GameProps::ASSET_PATH = (packageDirectory() / "fenwa/").string();
     core::GameProps::LANGUAGE_PATH = core::GameProps::ASSET_PATH + "lang/eng/";

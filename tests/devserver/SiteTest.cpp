@@ -130,5 +130,48 @@ TEST_F(Site, MalformedRequestsGetAnErrorOrAClosedConnectionAndTheServerCarriesOn
     EXPECT_TRUE(replyTo([&] { lobby->requestLogin("demo", "rummy123"); }).contains("session_id"));
 }
 
+TEST_F(Site, HasItsBadMomentsAlsoOverTheRealNetwork) {
+    using Answer = devserver::WebTrouble::Answer;
+    auto& trouble = server.house.webTrouble;
+    trouble["/account/login"] = {.answer = Answer::BadGateway};
+    trouble["authentication.get_session_details"] = {.answer = Answer::ServerError};
+    trouble["wallet.get_balance"] = {.delay = 9s};
+    trouble["profile.check_profile_completeness"] = {.answer = Answer::Silence};
+    useTls();
+
+    std::map<std::string, platform::HttpResponse> answers;
+    const auto send = [&](const std::string& name, platform::HttpRequest request) {
+        platform::Network::current().send(
+            owner, std::move(request), [&answers, name](const auto& response) { answers[name] = response; });
+    };
+    const auto call = [&](const std::string& method) {
+        send(method, platform::HttpRequest::postJson("https://localhost/rpc/account",
+                                                     R"({"method":")" + method +
+                                                         R"(","params":[],"id":"json-rpc"})"));
+    };
+    const auto waitFor = [&](const std::string& name) {
+        return waitForRealEvents([&] {
+            clock.advance();
+            return answers.contains(name);
+        });
+    };
+    call("wallet.get_balance");
+    call("profile.check_profile_completeness");
+    send("login", platform::HttpRequest::postForm("https://localhost/account/login", {{"username", "demo"}}));
+    call("authentication.get_session_details");
+    ASSERT_TRUE(waitFor("login") && waitFor("authentication.get_session_details"));
+    EXPECT_EQ(answers["login"].status, 502);
+    EXPECT_THAT(answers["login"].body, HasSubstr("<h1>502 Bad Gateway</h1>"));
+    EXPECT_THAT(answers["authentication.get_session_details"].body, HasSubstr(R"("error":{"code":-32603)"));
+    EXPECT_FALSE(answers.contains("wallet.get_balance")) << "a late answer keeps none of the others waiting";
+
+    clock.advance(9s);
+    ASSERT_TRUE(waitFor("wallet.get_balance"));
+    EXPECT_TRUE(answers["wallet.get_balance"].isSuccess());
+    EXPECT_FALSE(answers.contains("profile.check_profile_completeness"));
+    clock.advance(30s);
+    EXPECT_TRUE(answers["profile.check_profile_completeness"].failure);
+}
+
 } // namespace
 } // namespace rummy::test

@@ -5,6 +5,7 @@ namespace {
 
 using model::Pile;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class Table : public ServerTest {
 public:
@@ -125,23 +126,45 @@ TEST_F(Table, AnIdlePlayerIsPlayedForAndThenDropped) {
     EXPECT_EQ(last("drop")["points"], 40);
 }
 
-TEST_F(Table, AReconnectBringsBackTheWholeState) {
+TEST_F(Table, AReconnectBringsBackTheWholeStateWithTheConfigurationFirstOrLast) {
     server.stack({.hands = {cards(WINNING_HAND)}, .closed = cards("c2,s5"), .personStarts = false});
     sitAt(server.game("101", 2));
     runUntilTurn();
     ask([&] { table->sendMeldGroupsRequest(rules::fromHandText(WINNING_HAND)); });
     ask([&] { table->sendPickRequest(Pile::Closed); });
 
-    heard.clear();
-    server.stall(Channel::Table);
-    runUntil([&] { return !last("turn").is_null(); });
-    EXPECT_THAT(tableMessages(),
-                ElementsAre("table_config", "version", "round_id", "state play", "seats", "game_id", "pot",
-                            "dealer", "joker", "open_card", "hand", "discarded_cards", "turn"));
-    EXPECT_EQ(last("hand")["meld_groups"], Json(rules::fromHandText(std::string(WINNING_HAND) + ",s5")));
-    EXPECT_EQ(last("discarded_cards")["discarded_cards"][opponent().alias()], json(R"([["c2", "d"]])"));
-    EXPECT_LT(last("state")["remaining_time"], 35);
+    for (const double gameBeforeConfig : {0.0, 1.0}) {
+        server.house.gameBeforeConfigShare = gameBeforeConfig;
+        heard.clear();
+        server.stall(Channel::Table);
+        runUntil([&] { return !last("turn").is_null() && !last("table_config").is_null(); });
+        std::vector<std::string> expected{"version",   "round_id", "state play",      "seats",
+                                          "game_id",   "pot",      "dealer",          "joker",
+                                          "open_card", "hand",     "discarded_cards", "turn"};
+        expected.insert(gameBeforeConfig == 0 ? expected.begin() : expected.end(), "table_config");
+        EXPECT_THAT(tableMessages(), ElementsAreArray(expected));
+        EXPECT_EQ(last("hand")["meld_groups"], Json(rules::fromHandText(std::string(WINNING_HAND) + ",s5")));
+        EXPECT_EQ(last("discarded_cards")["discarded_cards"][opponent().alias()], json(R"([["c2", "d"]])"));
+        EXPECT_LT(last("state")["remaining_time"], 35);
+    }
     EXPECT_EQ(errorOf([&] { table->sendDiscardRequest("s5"); }), "");
+}
+
+TEST_F(Table, AHangingServerHoldsWhatItHearsAndWouldSayUntilItAnswersAgain) {
+    server.stack({.closed = cards("s5")});
+    sitAt(server.game("101", 2));
+    runUntilTurn();
+    heard.clear();
+    server.house.hangingSockets.insert(Channel::Table);
+    table->sendPickRequest(Pile::Closed);
+    clock.advance(5s);
+    EXPECT_EQ(rules::flatten(server.hand()).size(), 13U);
+    EXPECT_THAT(tableMessages(), ElementsAre());
+
+    server.house.hangingSockets.clear();
+    clock.advance(100ms);
+    EXPECT_EQ(last("pick")["card"], "s5");
+    EXPECT_EQ(rules::flatten(server.hand()).size(), 14U);
 }
 
 TEST_F(Table, APlayerWithoutAConnectionIsWaitedForOnce) {

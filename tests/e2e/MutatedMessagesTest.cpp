@@ -16,7 +16,7 @@ using platform::Point;
 using transport::ServerEvent;
 
 constexpr int MESSAGES_PER_SEED = 500;
-constexpr std::array DISMISSALS{"No", "Cancel", "Ok", "Close"};
+constexpr std::array DISMISSALS{"No", "Cancel", "Ok", "Close", "Stay Here"};
 
 /// The recorded messages of each class that the client listens for. The local server never sends some
 /// classes; those carry the data of other messages.

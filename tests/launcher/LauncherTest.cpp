@@ -1,4 +1,5 @@
 #include "launcher/RummyAppContainer_Fenwa.h"
+#include "launcher/UpdateList.h"
 #include "support/PlatformTest.h"
 
 namespace rummy::launcher {
@@ -17,8 +18,17 @@ struct Entry {
 
 const Entry MODULE{"common", "RummyApp.so", "2.4.6"};
 const Entry TABLES{"fenwa/", "tables.json"};
+const Entry CONFIG{"fenwa/", "AppConfig.xml"};
+const Entry BANNER{"fenwa/banner", "banner.jpg"};
 const Entry NEW_MODULE{"common", "RummyApp.so", "2.4.10"};
 const Entry NEW_TABLES{"fenwa/", "tables.json", "2.4.1"};
+const Entry NEW_CONFIG{"fenwa/", "AppConfig.xml", "2.4.1"};
+const Entry NEW_BANNER{"fenwa/banner", "banner.jpg", "2.4.1"};
+
+const std::string FIRST_TABLES = R"(["first tables"])";
+const std::string SECOND_TABLES = R"(["second tables"])";
+const std::string FIRST_CONFIG = "<data><Game/></data>";
+const std::string SECOND_CONFIG = R"(<data><Game connectLive="true"/></data>)";
 
 std::string list(const std::vector<Entry>& entries, std::string_view version = R"(<Version id="2.4.5"/>)") {
     std::string files;
@@ -42,13 +52,30 @@ struct Launcher : test::PlatformTest {
         put(package / "deployment.xml",
             "<d><LogHost>https://log</LogHost><AssetServer>https://assets</AssetServer>"
             "<DownloadLink>https://store/first</DownloadLink></d>");
-        put(package / MODULE_FILE, signModule("first code", "shell 1", key));
+        put(package / MODULE_FILE, module("first code"));
         for (const std::string skin : {"fenwa", "kesto"}) {
-            put(package / skin / "version.xml", list({MODULE, {skin + "/", "tables.json"}}));
-            put(package / skin / "tables.json", "first tables");
+            put(package / skin / "version.xml", list({MODULE,
+                                                      {skin + "/", "tables.json"},
+                                                      {skin + "/", "AppConfig.xml"},
+                                                      {skin + "/banner", "banner.jpg"}}));
+            put(package / skin / "tables.json", FIRST_TABLES);
+            put(package / skin / "AppConfig.xml", FIRST_CONFIG);
+            put(package / skin / "banner/banner.jpg", picture("banner.jpg"));
         }
-        network.route("RummyApp.so", Reply{signModule("second code", "shell 1", key)});
-        network.route("tables.json", Reply{"second tables"});
+        network.route("RummyApp.so", Reply{module("second code", "2.4.10")});
+        network.route("tables.json", Reply{SECOND_TABLES});
+        network.route("AppConfig.xml", Reply{SECOND_CONFIG});
+        network.route("banner.jpg", Reply{picture("topbanner.jpg")});
+    }
+
+    std::string module(std::string code, std::string_view version = "2.4.6",
+                       std::string_view shell = "shell 1") const {
+        return signModule(std::move(code), shell, version, key);
+    }
+
+    /// One of the real package's pictures.
+    std::string picture(std::string_view name) const {
+        return readFile(storage.appDirectory() / "fenwa/banner" / name).bytes;
     }
 
     static void put(const std::filesystem::path& file, std::string_view bytes) {
@@ -86,6 +113,7 @@ struct Launcher : test::PlatformTest {
     }
 
     std::string tables() const { return readFile(stored / "fenwa/tables.json").bytes; }
+    std::string config() const { return readFile(stored / "fenwa/AppConfig.xml").bytes; }
 
     const PrivateKey key = makePrivateKey();
     const std::filesystem::path package = temporary.path() / "package";
@@ -110,6 +138,19 @@ TEST(Versions, AreComparedPartByPart) {
         EXPECT_FALSE(isHigherVersion(one, other) || isHigherVersion(other, one)) << one;
 }
 
+TEST(GameFiles, LieInTheirFolderUnderTheNameOfAFile) {
+    const std::filesystem::path storage = "/data/rummy-client";
+    const auto placeOf = [&](std::string address, std::string folder) {
+        return GameFile{.address = std::move(address), .folder = std::move(folder)}.pathIn(storage);
+    };
+    EXPECT_EQ(placeOf("https://assets/tables.json", "fenwa/"), storage / "fenwa/tables.json");
+    for (const auto& [address, folder] : {std::pair{"https://assets/..", "fenwa/lang/eng"},
+                                          {"https://assets/.", "fenwa/1x"},
+                                          {"https://assets/", "fenwa"},
+                                          {"https://assets/tables.json", "../escaped"}})
+        EXPECT_EQ(placeOf(address, folder), std::nullopt) << address << " in " << folder;
+}
+
 TEST_F(Launcher, SeedsAtTheFirstStartAndAppliesAnAnnouncedListAtTheNext) {
     put(stored / "leftover", "x");
     start();
@@ -124,11 +165,11 @@ TEST_F(Launcher, SeedsAtTheFirstStartAndAppliesAnAnnouncedListAtTheNext) {
     checkServer(list({NEW_MODULE, NEW_TABLES}));
     EXPECT_EQ(announcements, 1);
     EXPECT_THAT(phone.texts(), IsEmpty());
-    EXPECT_EQ(tables(), "first tables");
+    EXPECT_EQ(tables(), FIRST_TABLES);
 
     start();
     EXPECT_EQ(runningCode, "second code");
-    EXPECT_EQ(tables(), "second tables");
+    EXPECT_EQ(tables(), SECOND_TABLES);
     EXPECT_EQ(starts.at(0).gameVersion, "2.4.5_G.2.4.10");
 
     network.clearRequests();
@@ -150,17 +191,28 @@ TEST_F(Launcher, AMandatoryUpdateOnlyLeadsToTheStore) {
     EXPECT_TRUE(device.hasExited);
 }
 
-TEST_F(Launcher, AnOptionalUpdateCanBePutOffWhileTheSameModuleRunsOn) {
+TEST_F(Launcher, AnOptionalUpdateCanBePutOffWithoutLosingAnything) {
+    const std::string newerApp = list({MODULE, NEW_TABLES}, R"(<Version id="2.5" isMandatory="True"/>)");
     start();
-    checkServer(list({MODULE, NEW_TABLES}, R"(<Version id="2.5" isMandatory="True"/>)"));
+    put(stored / "userdata.xml", "login");
+    checkServer(newerApp);
     phone.tap("Later");
     clock.advance(1s);
-    EXPECT_EQ(tables(), "second tables");
+    EXPECT_EQ(tables(), SECOND_TABLES);
     EXPECT_EQ(starts.size(), 1U);
     EXPECT_THAT(phone.texts(), IsEmpty());
 
-    start();
-    EXPECT_EQ(tables(), "first tables") << "files meant for a newer app are replaced by the package's";
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_EQ(tables(), SECOND_TABLES) << run;
+        EXPECT_EQ(readFile(stored / "userdata.xml").bytes, "login") << run;
+        checkServer(newerApp);
+        EXPECT_TRUE(phone.shows("Later")) << "asked once a start";
+        phone.tap("Later");
+        clock.advance(1s);
+        EXPECT_THAT(phone.texts(), IsEmpty());
+        EXPECT_EQ(announcements, 0);
+    }
 }
 
 TEST_F(Launcher, ThePlayChipBuildAndIosTakeNoUpdates) {
@@ -182,40 +234,59 @@ TEST_F(Launcher, ThePlayChipBuildAndIosTakeNoUpdates) {
     EXPECT_THAT(network.requestsTo("https://assets"), IsEmpty());
 }
 
-TEST_F(Launcher, AChangedOrForeignModuleNeverRuns) {
-    std::string changed = signModule("first code", "shell 1", key);
+TEST_F(Launcher, ARefusedModuleIsNeverRunAndTheInstalledGameStarts) {
+    std::string changed = module("second code", "2.4.10");
     changed[3] ^= 1;
-    for (const std::string& bad : {changed, signModule("first code", "shell 1", makePrivateKey())}) {
-        start();
-        ASSERT_EQ(runningCode, "first code") << "the installation repairs itself";
-
+    const std::vector<std::pair<std::string, std::string>> refusals{
+        {"a changed byte", changed},
+        {"another key", signModule("second code", "shell 1", "2.4.10", makePrivateKey())},
+        {"another launcher", module("second code", "2.4.10", "shell 2")},
+        {"older than the package's", module("old code", "2.4.5")},
+        {"no version", module("old code", "")},
+    };
+    for (const auto& [fault, bad] : refusals) {
+        ASSERT_FALSE(platform::removePath(stored));
         network.route("RummyApp.so", Reply{bad});
-        startWithPending({NEW_MODULE});
-        EXPECT_EQ(runningCode, "");
-        phone.tap("Try again");
-        clock.advance(1s);
-        EXPECT_EQ(runningCode, "first code");
+        startWithPending({NEW_MODULE, NEW_TABLES});
+        EXPECT_EQ(runningCode, "first code") << fault;
+        EXPECT_EQ(tables(), FIRST_TABLES) << fault;
+        EXPECT_TRUE(phone.shows("Update not installed")) << fault;
+        checkServer(list({NEW_MODULE, NEW_TABLES}));
+        clock.advance(3s);
+        EXPECT_FALSE(phone.shows("Update not installed")) << "the notice stays a while over the game";
+        EXPECT_EQ(announcements, 0) << fault;
 
-        put(stored / MODULE_FILE, bad);
+        network.clearRequests();
         start();
-        EXPECT_EQ(runningCode, "");
-        phone.tap("Exit");
-        EXPECT_TRUE(device.hasExited);
+        EXPECT_THAT(network.requestsTo("RummyApp.so"), IsEmpty()) << fault << ": it is not tried again";
+        EXPECT_EQ(runningCode, "first code") << fault;
     }
+
+    network.route("RummyApp.so", Reply{module("third code", "2.4.8")});
+    checkServer(list({{"common", "RummyApp.so", "2.4.11"}}));
+    start();
+    EXPECT_EQ(runningCode, "third code") << "a newer build is tried";
+    network.route("RummyApp.so", Reply{module("second code", "2.4.7")});
+    startWithPending({{"common", "RummyApp.so", "2.4.12"}});
+    EXPECT_EQ(runningCode, "third code") << "older than the installed one";
+
+    put(stored / MODULE_FILE, changed);
+    start();
+    EXPECT_EQ(runningCode, "");
+    phone.tap("Exit");
+    EXPECT_TRUE(device.hasExited);
 }
 
-TEST_F(Launcher, AModuleForAnotherLauncherIsNeitherInstalledNorKept) {
-    network.route("RummyApp.so", Reply{signModule("later code", "shell 2", key)});
-    startWithPending({NEW_MODULE});
-    EXPECT_EQ(runningCode, "first code");
-    checkServer(list({NEW_MODULE}));
-    EXPECT_EQ(announcements, 0) << "the next start would refuse it again";
-
-    put(stored / "userdata.xml", "login");
-    put(package / MODULE_FILE, signModule("rebuilt code", "shell 2", key));
+TEST_F(Launcher, ANewPackageReplacesAStoredModuleThatItCannotRunOrThatIsOlder) {
     start();
-    EXPECT_EQ(runningCode, "rebuilt code");
-    EXPECT_TRUE(pathExists(stored / "userdata.xml"));
+    put(stored / "userdata.xml", "login");
+    for (const auto& [code, version, shell] :
+         {std::tuple{"rebuilt code", "2.4.6", "shell 2"}, {"upgraded code", "2.4.7", "shell 2"}}) {
+        put(package / MODULE_FILE, module(code, version, shell));
+        start();
+        EXPECT_EQ(runningCode, code);
+        EXPECT_TRUE(pathExists(stored / "userdata.xml"));
+    }
 }
 
 TEST_F(Launcher, NothingIsWrittenOutsideTheStorageOrFetchedInTheClear) {
@@ -230,6 +301,40 @@ TEST_F(Launcher, NothingIsWrittenOutsideTheStorageOrFetchedInTheClear) {
     put(stored / "skinName.xml", "<data><SkinName>../package/kesto</SkinName></data>");
     start();
     EXPECT_EQ(starts.at(0).skin, "fenwa");
+}
+
+TEST_F(Launcher, NoDownloadOrCopyGoesThroughALink) {
+    const auto outside = temporary.path() / "outside";
+    put(outside / "tables.json", "mine");
+    put(outside / "banner.jpg", "mine");
+    const auto linkGameFiles = [&] {
+        for (const auto& [at, to] : {std::pair{stored / "fenwa/tables.json", outside / "tables.json"},
+                                     {stored / "fenwa/banner", outside}}) {
+            ASSERT_FALSE(platform::removePath(at));
+            std::filesystem::create_symlink(to, at);
+        }
+    };
+    const auto expectNoLinks = [&] {
+        EXPECT_EQ(readFile(outside / "tables.json").bytes, "mine");
+        EXPECT_EQ(readFile(outside / "banner.jpg").bytes, "mine");
+        EXPECT_FALSE(std::filesystem::is_symlink(stored / "fenwa/banner"));
+        EXPECT_FALSE(std::filesystem::is_symlink(stored / "fenwa/tables.json"));
+    };
+    start();
+    put(stored / "userdata.xml", "login");
+    linkGameFiles();
+    start();
+    EXPECT_EQ(runningCode, "first code");
+    EXPECT_EQ(tables(), FIRST_TABLES) << "the package's files are installed again";
+    EXPECT_EQ(readFile(stored / "userdata.xml").bytes, "login");
+    expectNoLinks();
+
+    checkServer(list({MODULE, NEW_TABLES, NEW_BANNER}, R"(<Version id="2.5"/>)"));
+    linkGameFiles();
+    phone.tap("Later");
+    clock.advance(1s);
+    EXPECT_EQ(tables(), SECOND_TABLES);
+    expectNoLinks();
 }
 
 TEST_F(Launcher, ADownloadLinkThatIsNoWebAddressIsNotOpened) {
@@ -249,21 +354,79 @@ TEST_F(Launcher, TheSkinFileChoosesTheSkinAndItsFilesAreSeeded) {
     }
 }
 
-TEST_F(Launcher, AFailedDownloadLeavesTheOldFileAndCanBeResumed) {
-    for (const Reply& failure :
-         {Reply{.body = "second ta", .failure = "cut"}, Reply{.body = "Not Found", .status = 404}}) {
-        ASSERT_FALSE(platform::removePath(stored));
-        network.route("tables.json", failure);
-        startWithPending({MODULE, NEW_TABLES});
-        EXPECT_EQ(tables(), "first tables");
-        EXPECT_THAT(starts, IsEmpty());
+TEST_F(Launcher, AFailedDownloadLeavesTheInstalledGameToPlayOrToTryAgain) {
+    const std::vector<Reply> failures{Reply{.body = SECOND_TABLES.substr(0, 6), .failure = "cut"},
+                                      Reply{.body = "Not Found", .status = 404}};
+    for (const Reply& failure : failures) {
+        for (const char* choice : {"Try again", "Play"}) {
+            ASSERT_FALSE(platform::removePath(stored));
+            network.route("tables.json", failure);
+            startWithPending({NEW_CONFIG, NEW_TABLES});
+            EXPECT_THAT(starts, IsEmpty());
+            EXPECT_TRUE(phone.shows("Download failed"));
+            EXPECT_EQ(config(), FIRST_CONFIG) << "all or none";
 
-        network.route("tables.json", Reply{"second tables"});
-        phone.tap("Try again");
-        clock.advance(1s);
-        EXPECT_EQ(tables(), "second tables");
-        EXPECT_EQ(starts.size(), 1U);
+            if (choice == std::string_view("Play")) {
+                phone.tap("Play");
+                clock.advance(1s);
+                EXPECT_EQ(tables(), FIRST_TABLES);
+                checkServer(list({MODULE, NEW_CONFIG, NEW_TABLES}));
+                EXPECT_EQ(announcements, 0) << "a relaunch would only fail again";
+                network.route("tables.json", Reply{SECOND_TABLES});
+                start();
+            } else {
+                network.route("tables.json", Reply{SECOND_TABLES});
+                phone.tap("Try again");
+                clock.advance(1s);
+            }
+            EXPECT_EQ(tables(), SECOND_TABLES) << choice;
+            EXPECT_EQ(config(), SECOND_CONFIG) << choice;
+            EXPECT_EQ(starts.size(), 1U) << choice;
+        }
     }
+}
+
+TEST_F(Launcher, ADamagedDownloadIsRefusedAndTheInstalledFilesStay) {
+    const std::string errorPage = "<html><body><h1>503 Service Unavailable</h1></body></html>";
+    const std::vector<std::pair<Entry, std::string>> damaged{
+        {NEW_CONFIG, errorPage}, {NEW_CONFIG, SECOND_CONFIG.substr(0, 20)},
+        {NEW_TABLES, errorPage}, {NEW_TABLES, SECOND_TABLES.substr(0, 10)},
+        {NEW_BANNER, errorPage}, {NEW_BANNER, picture("topbanner.jpg").substr(0, 2000)},
+    };
+    for (const auto& [entry, bytes] : damaged) {
+        ASSERT_FALSE(platform::removePath(stored));
+        network.route("tables.json", Reply{SECOND_TABLES});
+        network.route("AppConfig.xml", Reply{SECOND_CONFIG});
+        network.route("banner.jpg", Reply{picture("topbanner.jpg")});
+        start();
+        const std::string banner = readFile(stored / "fenwa/banner/banner.jpg").bytes;
+        network.route(entry.name, Reply{bytes});
+        startWithPending({NEW_CONFIG, NEW_TABLES, NEW_BANNER});
+        EXPECT_EQ(runningCode, "first code") << entry.name;
+        EXPECT_TRUE(phone.shows("Update not installed")) << entry.name;
+        EXPECT_EQ(config(), FIRST_CONFIG) << entry.name;
+        EXPECT_EQ(tables(), FIRST_TABLES) << entry.name;
+        EXPECT_TRUE(readFile(stored / "fenwa/banner/banner.jpg").bytes == banner) << entry.name;
+        EXPECT_FALSE(pathExists(stored / "fenwa/update.xml")) << entry.name;
+    }
+    network.route("banner.jpg", Reply{picture("topbanner.jpg")});
+    checkServer(list({MODULE, NEW_CONFIG, NEW_TABLES, {"fenwa/banner", "banner.jpg", "2.4.2"}}));
+    EXPECT_EQ(announcements, 0) << "not in the run that refused one";
+    start();
+    EXPECT_TRUE(readFile(stored / "fenwa/banner/banner.jpg").bytes == picture("topbanner.jpg"));
+    EXPECT_EQ(tables(), SECOND_TABLES) << "the next version is tried";
+}
+
+TEST_F(Launcher, GameFilesThatTheGameCannotLoadAreInstalledAgainAtTheNextStart) {
+    start();
+    put(stored / "fenwa/AppConfig.xml", "damaged");
+    put(stored / "userdata.xml", "login");
+    start();
+    phone.stage().dispatch(ShellEvent::GAME_FILES_FAILED);
+    start();
+    EXPECT_EQ(config(), FIRST_CONFIG);
+    EXPECT_EQ(readFile(stored / "userdata.xml").bytes, "login");
+    EXPECT_EQ(starts.size(), 1U);
 }
 
 TEST_F(Launcher, CutOffAfterAnyStepTheNextStartStillRuns) {
@@ -282,7 +445,7 @@ TEST_F(Launcher, CutOffAfterAnyStepTheNextStartStillRuns) {
 
             start();
             ASSERT_EQ(runningCode, hasPendingList ? "second code" : "first code") << steps;
-            ASSERT_EQ(tables(), hasPendingList ? "second tables" : "first tables") << steps;
+            ASSERT_EQ(tables(), hasPendingList ? SECOND_TABLES : FIRST_TABLES) << steps;
         }
     }
 }
@@ -325,7 +488,7 @@ TEST_F(Launcher, SetsPushTagsWherePushesWorkAndNeverLogsTheToken) {
 TEST_F(Launcher, EveryStateOfTheUpdateScreenFits) {
     for (const platform::Size screen : {platform::Size{640, 960}, platform::Size{1080, 2340}}) {
         auto& movie = phone.open(screen).add<UpdateMovie>(screen, UpdateMovie::State::Checking);
-        for (int state = 0; state < 7; ++state) {
+        for (int state = 0; state < 8; ++state) {
             movie.setState(static_cast<UpdateMovie::State>(state));
             EXPECT_THAT(phone.truncatedTexts(), IsEmpty());
             phone.screenshot(fmt::format("update-{}-{}", screen.width, state + 1));

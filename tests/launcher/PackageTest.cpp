@@ -1,27 +1,168 @@
 #include "launcher/RummyAppContainer_Fenwa.h"
+#include "support/LocalServer.h"
 #include "support/PlatformTest.h"
+
+#include "core/Text.h"
 
 namespace rummy::launcher {
 namespace {
 
-using Package = test::PlatformTest;
+using platform::pathExists;
+using platform::readFile;
+using test::Reply;
 
 constexpr PublicKey BUILD_KEY{
 #include "PublicKey.inc"
 };
 
-TEST_F(Package, AfterSeedingWasCutOffTheRealModuleLoadsAndAsksForTheLogin) {
+/// The package of this build, with its real module, against the local server as the asset server.
+struct Package : test::PlatformTest {
+    void start() {
+        phone.open({640, 960}).add<RummyAppContainer_Fenwa>(build);
+        clock.advance(3s);
+    }
+
+    /// As the player would, on the upright 640 x 960 screen.
+    void logIn() {
+        phone.tap({300, 410});
+        phone.type("demo");
+        phone.tap({300, 515});
+        phone.type("rummy123");
+        phone.tap({320, 670});
+        clock.advance(3s);
+    }
+
+    /// The remembered login has taken the player to the lobby.
+    bool isInLobby() { return phone.showsTextWith("TOURNAMENTS") && phone.all<UpdateMovie>().empty(); }
+
+    /// As the game asks once a run, when the player is in the lobby. Each start here loads the module anew in
+    /// the same process, where it would remember that it has asked.
+    void checkForUpdates() {
+        phone.stage().dispatch(core::ShellEvent::CHECK_FOR_UPDATE_XML);
+        clock.advance(2s);
+    }
+
+    std::string packaged(const std::string& file) const {
+        return readFile(storage.appDirectory() / file).bytes;
+    }
+
+    /// Offers the package's list with one file of a higher version, and serves that file so.
+    void offer(const std::string& file, Reply reply, const std::string& version = R"(id="2.4.5")") {
+        const std::string address = "https://localhost/mobileappsv2/" + file;
+        std::string list = core::replaceFirst(packaged("orbel/version.xml"), R"(id="2.4.5")", version);
+        const std::size_t entry = list.find(">" + address + "<");
+        list.replace(list.rfind(R"(version=")", entry), 16, R"(version="2.4.9" )");
+        server.site.publish("/mobileappsv2/orbel/update.xml", {list});
+        network.route(address, std::move(reply));
+    }
+
+    /// Every start after the first reaches the lobby by itself.
+    void expectInLobby(const std::string& context) {
+        EXPECT_TRUE(isInLobby()) << context;
+        EXPECT_TRUE(pathExists(storage.storageDirectory() / "userdata.xml")) << context;
+        for (const auto& entry : std::filesystem::directory_iterator(temporary.path()))
+            EXPECT_TRUE(entry.path().filename() == "rummy-client" || entry.path().filename() == "outside")
+                << context << ": " << entry.path();
+    }
+
+    test::LocalServer server{network};
     const ShellState build{"2.4.5", "orbel", "cash", "android", BUILD_KEY};
+};
+
+TEST_F(Package, AfterSeedingWasCutOffTheRealModuleLoadsAndAsksForTheLogin) {
     phone.stage().add<RummyAppContainer_Fenwa>(build);
-    while (!platform::pathExists(storage.storageDirectory() / MODULE_FILE))
+    while (!pathExists(storage.storageDirectory() / MODULE_FILE))
         clock.step();
-    ASSERT_FALSE(platform::pathExists(storage.storageDirectory() / "orbel/AppConfig.xml"));
+    ASSERT_FALSE(pathExists(storage.storageDirectory() / "orbel/AppConfig.xml"));
 
     phone.open({640, 960}).add<RummyAppContainer_Fenwa>(build);
     clock.advance(1s);
 
     EXPECT_TRUE(phone.shows("LOGIN"));
     EXPECT_TRUE(phone.all<UpdateMovie>().empty()) << "the module and the shell share the stage's events";
+}
+
+TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
+    const std::string errorPage = "<html><body><h1>502 Bad Gateway</h1></body></html>";
+    const std::string tables = packaged("orbel/tables.json");
+    const std::vector<std::pair<std::string, Reply>> offers{
+        {"orbel/AppConfig.xml", Reply{errorPage}},
+        {"orbel/lang/eng/LangConfig.xml", Reply{errorPage}},
+        {"orbel/tables.json", Reply{errorPage}},
+        {"orbel/tables.json", Reply{tables.substr(0, tables.size() / 2)}},
+        {"orbel/1x/NewAppUISpriteSheet.png", Reply{errorPage}},
+        {"orbel/1x/NewAppUISpriteSheet.xml", Reply{errorPage}},
+        {"orbel/tables.json", Reply{.body = tables.substr(0, 100), .failure = "Connection reset"}},
+    };
+    for (const auto& [file, reply] : offers) {
+        const std::string context = file + " " + reply.body.substr(0, 20);
+        ASSERT_FALSE(platform::removePath(storage.storageDirectory()));
+        start();
+        logIn();
+        offer(file, reply);
+        start();
+        ASSERT_TRUE(isInLobby()) << context;
+        checkForUpdates();
+        EXPECT_TRUE(phone.showsTextWith("relaunch")) << context;
+
+        const bool isCut = reply.failure.has_value();
+        for (int run = 0; run < 2; ++run) {
+            start();
+            // A download that breaks off may work the next time, so it is tried at each start.
+            EXPECT_EQ(phone.shows("Play"), isCut) << context;
+            if (isCut)
+                phone.tap("Play");
+            clock.advance(5s);
+            expectInLobby(context);
+            EXPECT_TRUE(readFile(storage.storageDirectory() / file).bytes == packaged(file)) << context;
+        }
+    }
+}
+
+TEST_F(Package, NeitherAnOlderModuleNorALinkNorPuttingOffAnUpdateCostsTheLogin) {
+    start();
+    logIn();
+    const auto outside = temporary.path() / "outside";
+    ASSERT_FALSE(platform::writeFile(outside, "mine"));
+    ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/tables.json"));
+    std::filesystem::create_symlink(outside, storage.storageDirectory() / "orbel/tables.json");
+    start();
+    expectInLobby("a link");
+    EXPECT_EQ(readFile(outside).bytes, "mine");
+
+#ifdef RUMMY_DEVELOPMENT_KEY
+    const std::string key = readFile(RUMMY_DEVELOPMENT_KEY).bytes;
+    PrivateKey developmentKey{};
+    ASSERT_EQ(key.size(), developmentKey.size());
+    std::ranges::copy(key, developmentKey.begin());
+    const std::string module = packaged("common/RummyApp.so");
+    const auto verified = verifyModule(module, BUILD_KEY);
+    ASSERT_TRUE(verified);
+    offer("common/RummyApp.so", Reply{signModule(std::string(verified->code), verified->stamp.shellInterface,
+                                                 "2.4.0", developmentKey)});
+    checkForUpdates();
+    start();
+    EXPECT_TRUE(phone.shows("Update not installed"));
+    clock.advance(5s);
+    expectInLobby("an older module");
+    EXPECT_TRUE(readFile(storage.storageDirectory() / "common/RummyApp.so").bytes == module);
+#endif
+
+    const std::string tables = packaged("orbel/tables.json") + " ";
+    offer("orbel/tables.json", Reply{tables}, R"(id="2.5.0" isMandatory="false")");
+    checkForUpdates();
+    phone.tap("Later");
+    clock.advance(3s);
+    EXPECT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, tables);
+    for (int run = 0; run < 2; ++run) {
+        start();
+        checkForUpdates();
+        EXPECT_TRUE(phone.shows("Later")) << run;
+        phone.tap("Later");
+        clock.advance(3s);
+        expectInLobby("later, run " + std::to_string(run));
+        EXPECT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, tables);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LobbyTest.h"
 #include "support/Frames.h"
+#include "ui/SortButton.h"
 
 namespace rummy::test {
 namespace {
@@ -110,6 +111,31 @@ TEST_F(ListTest, FiltersNarrowTheListAndAreRememberedForEachTab) {
     pressInRow(8, "Join");
     EXPECT_FALSE(phone.shows("Done"));
     EXPECT_FALSE(phone.shows("Confirm"));
+}
+
+TEST_F(ListTest, TheNextPlayerAGuestTooFindsNoFilterOn) {
+    openList();
+    press("Pool & Deals");
+    const std::size_t cashTables = list().rowCount();
+    filterBy({"101", "Low"});
+    press("PLAY CHIPS");
+    const std::size_t playChipTables = list().rowCount();
+    filterBy({"201"});
+    ASSERT_LT(list().rowCount(), playChipTables);
+    press("sortMenu");
+
+    pickFromMenu("logout");
+    press("Yes");
+    network.answerCall("registration.register", {{"username", "hb_7"}});
+    answerLogin(acceptedLogin({{"username", "hb_7"}}));
+    press("guest");
+    ASSERT_FALSE(showsLogin());
+    EXPECT_FALSE(phone.shows("Done"));
+    EXPECT_EQ(list().rowCount(), playChipTables);
+    press("CASH");
+    EXPECT_EQ(list().rowCount(), cashTables);
+    press("sortMenu");
+    EXPECT_FALSE(std::ranges::any_of(phone.all<ui::SortButton>(), &ui::SortButton::isSelected));
 }
 
 TEST_F(ListTest, TournamentsAreListedByStartAndTheirFilterIsForgotten) {

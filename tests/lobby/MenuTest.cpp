@@ -28,12 +28,19 @@ TEST_F(MenuTest, AFavouriteJoinsAtOnceButTheSameRowOfTheListStillAsks) {
     EXPECT_THAT(takeRequests(), IsEmpty());
 }
 
-TEST_F(MenuTest, FavouritesAreAddedAndRemoved) {
+TEST_F(MenuTest, FavouritesAreAddedAndRemovedOnceTheServersListHasCome) {
     startInLobby();
-    pressBeside("PR\nJOKER", "JOIN");
-    press("Add to Favorites");
-    press("Confirm");
-    takeRequests();
+    const auto joinAsFavourite = [&] {
+        pressBeside("PR\nJOKER", "JOIN");
+        press("Add to Favorites");
+        press("Confirm");
+        EXPECT_EQ(takeRequests().size(), 1U);
+    };
+    joinAsFavourite();
+    EXPECT_THAT(network.callsOf("lobby.set_favorite"), IsEmpty());
+
+    sendFavourites({});
+    joinAsFavourite();
 
     pickEntry("Favorites");
     EXPECT_THAT(rowTexts(0), ElementsAre("Join", "120     Cash", "PR - Joker - 1.5,  2 Seats,  Open"));
@@ -152,7 +159,7 @@ TEST_F(MenuTest, ATableHasItsOwnMenuAndTheLobbyCatchesUpOnTheWayBack) {
 TEST_F(MenuTest, AnEndedSessionLeavesNoWindowForTheNextPlayer) {
     startInLobby();
     pickEntry("My Account");
-    network.refuseCall("authentication.get_session_details", {{"message", "expired"}});
+    network.answerCall("authentication.get_session_details", {{"account_id", 0}});
     clock.advance(21s);
     ASSERT_TRUE(showsLogin());
     EXPECT_FALSE(phone.shows("Welcome asha"));

@@ -117,6 +117,33 @@ TEST_F(RealNetworkTest, ASocketLosesNoLastBytesWhicheverEndCloses) {
     EXPECT_EQ(ending, TlsSocket::CLOSE.name);
 }
 
+TEST_F(RealNetworkTest, ASocketDeliversInArrivalOrderAndNeverFromInsideAWrite) {
+    LoopbackServer server;
+    useRealNetwork(server.clientOptions());
+    bool hasAnswered = false;
+    server.onReceived = [&](int client, std::string_view) {
+        // Three writes that reach the client together, as a busy server's do.
+        for (const char* piece : {"one ", "two ", "three"})
+            if (!hasAnswered)
+                server.write(client, piece);
+        hasAnswered = true;
+    };
+
+    Owned<TlsSocket> socket = openSocket();
+    std::string heardInsideAWrite;
+    bool isWriting = false;
+    owner.listen(*socket, TlsSocket::DATA, [&](std::string_view bytes) {
+        if (isWriting)
+            heardInsideAWrite += bytes;
+        isWriting = true;
+        socket->write("answer");
+        isWriting = false;
+    });
+    ASSERT_TRUE(waitForRealEvents([&] { return heard == "one two three"; })) << heard;
+    EXPECT_EQ(heardInsideAWrite, "");
+    EXPECT_TRUE(waitForRealEvents([&] { return server.received.ends_with("answer"); }));
+}
+
 TEST_F(RealNetworkTest, ARequestEndsWithItsOwner) {
     LoopbackServer server;
     useRealNetwork(server.clientOptions());

@@ -15,7 +15,6 @@ TEST_F(AccountFormsTest, TheFirstMistakeIsNamedAndTheEntriesStay) {
     constexpr const char* MOBILE = "Please enter valid mobile number ";
     const std::pair<std::vector<std::string>, const char*> cases[]{
         {{"", "bad", "", ""}, "Please enter Username"},
-        {{"a", "a@B.in", "", ""}, EMAIL},
         {{"a", "a@b.i", "", ""}, EMAIL},
         {{"a", "a @b.in", "", ""}, EMAIL},
         {{"a", "me A@b.museum", "", "12345"}, "Please enter valid password"},
@@ -38,6 +37,21 @@ TEST_F(AccountFormsTest, TheFirstMistakeIsNamedAndTheEntriesStay) {
     fill({"a", "a@b.in", "9876543210", "123456"});
     press("Register");
     EXPECT_EQ(network.requestsTo(REGISTER_POST).at(0).form().at("password"), "123456");
+}
+
+TEST_F(AccountFormsTest, AnAddressIsTakenWhateverTheCaseOfItsDomain) {
+    start();
+    for (const char* address : {"h6tester@Mail.com", "H6@MAIL.CO.IN"}) {
+        press("register");
+        fill({"h6tester", address, "secret"});
+        press("Register");
+        EXPECT_FALSE(phone.shows("Please enter a valid email id"));
+        const auto posts = network.requestsTo(REGISTER_POST);
+        ASSERT_FALSE(posts.empty());
+        EXPECT_EQ(posts.back().form().at("email"), address);
+        press("Close");
+        press("Close");
+    }
 }
 
 TEST_F(AccountFormsTest, ARegistrationIsRefusedThenAcceptedAndReturnsToTheLogin) {

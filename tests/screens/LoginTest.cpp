@@ -2,6 +2,8 @@
 #include "platform/storage/Files.h"
 #include "screens/ScreensTest.h"
 
+#include <fmt/format.h>
+
 namespace rummy::test {
 namespace {
 
@@ -87,7 +89,10 @@ TEST_F(LoginTest, WhileALoginIsUnansweredTheScreenWaitsAndThePostIsRepeated) {
     EXPECT_EQ(loginPosts(), 1U);
 
     answerLogin(acceptedLogin());
-    clock.advance(8s);
+    clock.advance(29s);
+    EXPECT_EQ(loginPosts(), 1U) << "not while the first is on its way";
+    clock.advance(1s);
+    EXPECT_EQ(loginPosts(), 2U);
     EXPECT_FALSE(showsLogin());
 }
 
@@ -185,7 +190,6 @@ TEST_F(LoginTest, OnlyABlockedStateIsNamedAsOne) {
     const std::pair<std::function<void()>, const char*> cases[]{
         {[&] { locateIn("Telangana"); }, IN_TELANGANA},
         {[&] { network.route("/maps/", Reply{.body = "<html>"}); }, TURN_ON_LOCATION},
-        {[&] { device.position.reset(); }, TURN_ON_LOCATION},
     };
     expectException("no address components");
     answerLogin(acceptedLogin({{"ask_geolocation", true}}));
@@ -251,11 +255,40 @@ TEST_F(LoginTest, WithTheLocationOffARefusedLogoutIsNoWayIn) {
 TEST_F(LoginTest, ASlowFirstFixDoesNotCostTheLogin) {
     const auto position = std::exchange(device.position, std::nullopt);
     startInLobby();
-    clock.advance(1s);
-    EXPECT_TRUE(phone.shows(TURN_ON_LOCATION));
+    clock.advance(1min);
+    EXPECT_FALSE(phone.shows(TURN_ON_LOCATION)) << "updates without a fix decide nothing";
+    EXPECT_FALSE(showsLogin());
     device.position = position;
     clock.advance(2s);
     EXPECT_FALSE(phone.shows(TURN_ON_LOCATION));
+}
+
+TEST_F(LoginTest, ALoginThatWaitsForAFixSaysSoAndCanBeGivenUp) {
+    refuseWith("geolocation_required");
+    for (const char* skin : {"fenwa", "orbel", "kesto"}) {
+        for (const platform::Size screen : {platform::Size{640, 960}, platform::Size{1080, 2340}}) {
+            const auto position = std::exchange(device.position, std::nullopt);
+            start({.skin = skin, .screen = screen});
+            signIn();
+            clock.advance(1min);
+            EXPECT_TRUE(phone.shows(LOCATING)) << skin;
+            EXPECT_THAT(phone.truncatedTexts(), IsEmpty()) << skin;
+            phone.screenshot(fmt::format("login-awaiting-fix-{}-{}x{}", skin, screen.width, screen.height));
+
+            press("Cancel");
+            EXPECT_FALSE(phone.shows(LOCATING));
+            EXPECT_FALSE(phone.shows(VALIDATING)) << "nothing is awaited any more";
+            EXPECT_THAT(entries(), ElementsAre(ALIAS, PASSWORD));
+            device.position = position;
+            std::filesystem::remove(storage.storageDirectory() / "userdata.xml");
+        }
+    }
+    // The check has gone on, and the next login gives the place.
+    clock.advance(2s);
+    answerLogin(acceptedLogin());
+    press("LOGIN");
+    EXPECT_EQ(network.requestsTo(LOGIN_POST).back().form().at("postalcode"), "560001");
+    EXPECT_FALSE(showsLogin());
 }
 
 TEST_F(LoginTest, TheLocationNoticeGoesEvenWhenTheCheckHasNoResult) {

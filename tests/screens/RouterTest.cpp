@@ -66,6 +66,7 @@ TEST_F(RouterTest, AJoinSendsExactlyWhatWasConfirmed) {
 
 TEST_F(RouterTest, OnlyTheToggleOfThisJoinMakesAFavouriteAndItNeverRemovesOne) {
     startInLobby();
+    lobby().send("favorites", {{"favorites", Json::array()}});
     const model::Row row = lobbyRow("101", 6);
     for (int time = 0; time < 2; ++time) {
         askToJoin(row);
@@ -79,7 +80,7 @@ TEST_F(RouterTest, OnlyTheToggleOfThisJoinMakesAFavouriteAndItNeverRemovesOne) {
     askToJoin(favourite);
     EXPECT_EQ(lobby().received("join").size(), 3U);
     EXPECT_EQ(network.callsOf("lobby.set_favorite").size(), 1U);
-    EXPECT_THAT(appModel.favoriteTables, ElementsAre(row));
+    EXPECT_THAT(appModel.favoriteTables, testing::Optional(ElementsAre(row)));
 }
 
 TEST_F(RouterTest, TheFirstRunningTableIsReopenedOnceForEachLogin) {
@@ -188,6 +189,7 @@ TEST_F(RouterTest, NewGameFilesAskForARelaunch) {
     phone.stage().dispatch(core::ShellEvent::SHOW_EXIT_APP_ALERT);
     clock.advance();
     EXPECT_TRUE(phone.shows("Updates Available, Please relaunch the application"));
+    EXPECT_TRUE(phone.shows("Information"));
     EXPECT_THAT(inputs(), IsEmpty());
     press("Ok");
     EXPECT_TRUE(device.hasExited);

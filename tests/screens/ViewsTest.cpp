@@ -1,7 +1,6 @@
 #include "model/events/AppUIEvent.h"
 #include "screens/ScreensTest.h"
 #include "screens/views/AppTitleBar.h"
-#include "screens/views/ImageComp.h"
 #include "screens/views/QVReportProbComp.h"
 
 namespace rummy::test {
@@ -82,15 +81,6 @@ TEST_F(ViewsTest, EachTitleButtonRaisesItsId) {
     for (const char* button : {"leavetable", "refresh", "gameNavigationIcon", "menu"})
         press(button);
     EXPECT_THAT(ids, ElementsAre(2, 5, 7, 3, 6, 8, 1));
-}
-
-TEST_F(ViewsTest, ABannerShowsItsPictureOrStaysEmpty) {
-    start();
-    const auto& banner = router().add<screens::BannerComp>("banner.jpg");
-    const auto& missing = router().add<screens::BannerComp>("missing.jpg");
-    clock.advance();
-    EXPECT_GT(banner.width(), 0);
-    EXPECT_EQ(missing.width(), 0);
 }
 
 class LooksTest : public ScreensTest, public testing::WithParamInterface<ClientSetup> {};

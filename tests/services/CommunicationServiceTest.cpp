@@ -108,6 +108,23 @@ TEST_F(CommunicationServiceTest, TheLoginIsPostedEveryEightSecondsUntilAnythingA
     EXPECT_THAT(takeReplies(), ElementsAre(json(R"({"messageName":"Login"})")));
 }
 
+TEST_F(CommunicationServiceTest, OneLoginPostIsOnItsWayAtATimeAndOnlyTheLatestLoginIsHeard) {
+    loadConfig();
+    takeReplies();
+    network.route("/login", Reply{.body = R"({"session_id":"slow"})", .delay = 9s});
+    service.requestLogin("ann", "PASSWORD");
+    clock.advance(1min);
+    EXPECT_EQ(network.requestsTo("/login").size(), 1U);
+    EXPECT_THAT(takeReplies(), ElementsAre(json(R"({"session_id":"slow","messageName":"Login"})")));
+
+    service.requestLogin("ann", "PASSWORD");
+    clock.advance(1s);
+    network.route("/login", Reply{.body = R"({"session_id":"typed again"})"});
+    service.requestLogin("bob", "PASSWORD");
+    clock.advance(1min);
+    EXPECT_THAT(takeReplies(), ElementsAre(json(R"({"session_id":"typed again","messageName":"Login"})")));
+}
+
 TEST_F(CommunicationServiceTest, StandsAloneWithALocalLoginAndBuiltInSummaries) {
     loadConfig();
     service.cleanUp();
@@ -168,7 +185,7 @@ public:
 };
 
 TEST_F(LobbyConnectionTest, SendsEachRequestByteForByte) {
-    EXPECT_THAT(lobby.received(), IsEmpty());
+    EXPECT_THAT(lobby.received(), refresh(true)) << "the first connection too is told whose it is";
     lobby.clearReceived();
     service.sendJoinRequest({{"type", "101"}, {"initial_wager_amount", {{"Chips", 80.0}}}});
     service.sendJoinRequest("-8524239160141786329");
@@ -207,7 +224,7 @@ TEST_F(LobbyConnectionTest, PassesOnOnlyLobbyMessagesAndErrors) {
     EXPECT_THAT(heard, ElementsAre("favorites", "tournaments_delta", "Table is full+9"));
 }
 
-TEST_F(LobbyConnectionTest, OnlyALongOutageDuringAGameDelaysTheSessionRefresh) {
+TEST_F(LobbyConnectionTest, EveryConnectionIsToldTheSessionOnceAndAtOnce) {
     outage(90s);
     EXPECT_THAT(lobby.received(), refresh(true));
 
@@ -216,10 +233,8 @@ TEST_F(LobbyConnectionTest, OnlyALongOutageDuringAGameDelaysTheSessionRefresh) {
     EXPECT_THAT(lobby.received(), refresh(true));
 
     outage(62s);
-    clock.advance(39s);
-    EXPECT_THAT(lobby.received(), IsEmpty());
-    clock.advance(1s);
-    EXPECT_THAT(lobby.received(), refresh(false));
+    clock.advance(1min);
+    EXPECT_THAT(lobby.received(), refresh(false)) << "only a long outage during a game is no reconnection";
 }
 
 } // namespace

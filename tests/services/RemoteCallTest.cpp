@@ -92,6 +92,7 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
     loadConfig();
     const std::string ids = R"("tournamentId":"61","roundId":"5")";
     const std::string registrationFailed = R"("error":"error","error_code":"error")";
+    const std::string unheard = "Problem while connecting to server.. Please check your internet connection!";
     const Reply lost = Reply::fail("Lost");
     // A row without a name expects no reply.
     const std::tuple<Call, Reply, std::string, std::string> cases[] = {
@@ -105,7 +106,8 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
         {checkSession, result(R"({"account_id":"0","username":null})"), "Session", R"("isValid":false)"},
         {checkSession, result(R"({"account_id":0,"username":"ann"})"), "Session", R"("isValid":true)"},
         {checkSession, result("{}"), "Session", R"("isValid":true)"},
-        {checkSession, fault("No"), "Session", R"("isValid":false)"},
+        {checkSession, fault("No"), "", ""},
+        {checkSession, Reply{"<html><title>502 Bad Gateway</title></html>", 502}, "", ""},
         {wallet, result(R"({"wallet_balance":{"Cash_INR":12.05},"x":1})"), "wallet", R"("Cash_INR":12.05)"},
         {wallet, result(R"({"wallet_balance":5})"), "", ""},
         {wallet, lost, "", ""},
@@ -139,11 +141,11 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
         {enter, codedFault("full"), "TourneyRegisterFail",
          R"("message":"full",)" + ids + R"(,"string_code":"full")"},
         {enter, fault(""), "TourneyRegisterFail", R"("message":"",)" + ids},
-        {enter, lost, "TourneyRegisterError", R"("message":"onError")"},
+        {enter, lost, "TourneyRegisterError", R"("message":")" + unheard + '"'},
         {withdraw, result("1"), "TourneyUnRegisterSuccess",
          R"("message":"You have successfully unregistered from JT61-5(ID).",)" + ids},
         {withdraw, codedFault("started"), "TourneyUnRegisterFail", R"("message":"started",)" + ids},
-        {withdraw, lost, "TourneyUnRegisterError", R"("message":"",)" + ids},
+        {withdraw, lost, "TourneyUnRegisterError", R"("message":")" + unheard + R"(",)" + ids},
     };
     for (const auto& [call, reply, name, members] : cases) {
         network.route("https://live/", reply);
@@ -161,13 +163,20 @@ TEST_F(RemoteCallTest, ACallBeforeTheConfigurationSendsNothing) {
     EXPECT_TRUE(hasLogged("Wallet RPC Object is NULL"));
 }
 
-TEST_F(RemoteCallTest, TheSessionCheckKeepsOneRetryUntilItsFirstResult) {
+TEST_F(RemoteCallTest, TheSessionCheckKeepsOneRetryAfterAnyFailureUntilItsFirstResult) {
     loadConfig();
     const auto checks = [this] { return network.callsOf("authentication.get_session_details").size(); };
     checkSession();
     checkSession();
     clock.advance(5s);
     EXPECT_EQ(checks(), 4U);
+    // Neither says anything of the session.
+    for (const Reply& failure : {fault("Internal error"), Reply{"<html>502 Bad Gateway</html>", 502}}) {
+        network.route("/auth", failure);
+        clock.advance(2s);
+    }
+    EXPECT_EQ(checks(), 6U);
+    EXPECT_THAT(takeReplies(), IsEmpty());
 
     network.route("/auth", result("{}"));
     clock.advance(1s);
@@ -175,7 +184,16 @@ TEST_F(RemoteCallTest, TheSessionCheckKeepsOneRetryUntilItsFirstResult) {
     network.isOnline = false;
     checkSession();
     clock.advance(20s);
-    EXPECT_EQ(checks(), 6U);
+    EXPECT_EQ(checks(), 8U);
+}
+
+TEST_F(RemoteCallTest, AStoppedSessionCheckIsNotTriedAgainEvenWhenItsCallFailsLater) {
+    loadConfig();
+    network.route("/auth", Reply{.delay = 5s, .failure = "Connection reset"});
+    checkSession();
+    service.stopSessionCheck();
+    clock.advance(1min);
+    EXPECT_EQ(network.callsOf("authentication.get_session_details").size(), 1U);
 }
 
 TEST_F(RemoteCallTest, OverlappingTournamentAnswersCarryTheirOwnIds) {

@@ -55,7 +55,9 @@ Reply LocalServer::respond(const SeenRequest& request) {
     devserver::Response response = site.respond({.isPost = request.method == SeenRequest::Method::Post,
                                                  .target = request.url.substr(ORIGIN.size()),
                                                  .body = request.body});
-    return {std::move(response.body), response.status};
+    if (response.isWithheld)
+        return Reply::stall();
+    return {std::move(response.body), response.status, response.delay};
 }
 
 void LocalServer::serve(FakeConnection& socket) {
@@ -88,7 +90,7 @@ void LocalServer::carry(platform::Callback arrive) {
 bool LocalServer::isHeard() {
     const auto open = connections(Channel::Table);
     return _piecesOnTheirWay == 0 && !open.empty() &&
-           std::ranges::none_of(open, &devserver::Connection::isStalled);
+           std::ranges::all_of(open, &devserver::Connection::isAnswering);
 }
 
 const devserver::Stakes& LocalServer::game(std::string_view type, int seats,

@@ -42,8 +42,6 @@ platform::Sprite& ViewTest::openCanvas(const ViewSetup& setup) {
 
     Global::APP_WIDTH = 640;
     Global::APP_HEIGHT = 960;
-    Global::SCREEN_WIDTH = static_cast<int>(setup.screen.width);
-    Global::SCREEN_HEIGHT = static_cast<int>(setup.screen.height);
     Global::fitToScreen(setup.screen.width, setup.screen.height);
     canvas->setScale(Global::SCALE_FACTOR);
     GameProps::APP_ORIENTATION =

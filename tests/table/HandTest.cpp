@@ -164,6 +164,20 @@ TEST_F(Hand, AHandThatCannotBeTheServersIsAskedForAndNeverSent) {
     EXPECT_THAT(requests(), IsEmpty());
 }
 
+TEST_F(Hand, AShowOfAnEarlierGameDoesNotPassAHandOfTheWrongSize) {
+    startGame();
+    table->send("show", {{"player_id", "asha"}});
+    table->state("score", 10);
+    // The next game has no cut.
+    startGame();
+    holdPicked("da");
+    pick("asha", "closed", "ha");
+    clock.advance(500ms);
+    requests();
+    phone.tap("SortSetNormal");
+    EXPECT_THAT(requests(), ElementsAre("hand"));
+}
+
 TEST_F(Hand, ALaterJokerOrOpenCardDoesNotBringBackTheHandAsDealt) {
     startGame();
     holdPicked("da");

@@ -56,6 +56,28 @@ TEST_F(Leaving, DontDealNextGameClosesTheTableAfterThisOne) {
     EXPECT_TRUE(isInLobby());
 }
 
+TEST_F(Leaving, AReturnToARunningPointsTableNamesItsRoundAndKeepsTheDeal) {
+    local.stack(knownDeal());
+    startGame("strikes", 2);
+    const std::string roundId = core::toText(local.sent("round_id").back()["round_id"]);
+    const std::string ids = fmt::format("{} - {} - 1", local.table()->id(), roundId);
+    EXPECT_TRUE(phone.shows(ids));
+    press("Don't deal next game");
+    local.clearJournal();
+    local.drop(Channel::Table);
+    clock.advance(10s);
+    ASSERT_EQ(local.sent("round_id").size(), 1u);
+    EXPECT_EQ(core::toText(local.sent("round_id").back()["round_id"]), roundId) << "the same round, again";
+    EXPECT_TRUE(isAtTable());
+    EXPECT_EQ(onWire("leave"), "");
+
+    pickFromMenu("Logout");
+    press("Yes");
+    logIn(PLAYER, "rummy123");
+    clock.advance(2s);
+    EXPECT_TRUE(phone.shows(ids));
+}
+
 TEST_F(Leaving, DropAndGoMovesToATableWithTheSameKeyAndBringsTheRefundAlong) {
     startKnownGame("strikes");
     const std::string first = openTables().at(0);
@@ -149,7 +171,7 @@ TEST_F(Leaving, ALogoutAndAnEndedSessionCloseTheTableButKeepTheSeat) {
     logIn(PLAYER, "rummy123");
     clock.advance(2s);
     EXPECT_EQ(handOnScreen(), DEALT);
-    network.refuseCall("authentication.get_session_details", {{"message", "Invalid session"}});
+    network.answerCall("authentication.get_session_details", {{"account_id", 0}});
     clock.advance(21s);
     EXPECT_TRUE(openTables().empty() && phone.shows("LOGIN"));
     EXPECT_EQ(onWire("leave"), "");

@@ -141,7 +141,6 @@ TEST_F(MessageStore, TurnsTheSeatsAndTheDealerSoThatThePlayerSitsAtTheBottom) {
     table.seats({"", "ravi", "meena", "asha", "", "kiran"});
     EXPECT_THAT(seating(), ElementsAre("asha 3>0", "", "kiran 5>2", "", "ravi 1>4", "meena 2>5"));
     EXPECT_EQ(game.dealerVO.seatId, 2);
-    EXPECT_EQ(core::Global::userID, 103);
 
     table.send("dealer", {{"seat_id", 1}});
     EXPECT_EQ(game.dealerVO.seatId, 4);

@@ -215,7 +215,7 @@ TEST_F(SeatsAndResults, ADealsGameEndsWithItsWinnerWhoPlaysOnAtTheSameSeat) {
     playGame();
 
     waitForState("winner");
-    const std::string won = numberText(core::roundAmount(local.balance(CASH) - balance)) + " Cash_INR";
+    const std::string won = numberText(core::roundAmount(local.balance(CASH) - balance)) + " INR";
     EXPECT_THAT(textsOf<WinnerWindow>(),
                 ElementsAre("CONGRATULATIONS", PLAYER, won, "You want play another round?", "Yes", "No"));
     look("winners-deals");
@@ -235,7 +235,7 @@ TEST_F(SeatsAndResults, APointsPlayerBuysInAndRefillsWithTheAmountsShown) {
     joinTable("strikes", 2, model::CASH_TAB);
     clock.advance(1s);
     ASSERT_EQ(local.table()->stakes().bet, 5) << "five paise a point";
-    EXPECT_THAT(phone.texts(), IsSupersetOf({"Buy In", "4 INR", "40 INR", "40 INR"}));
+    EXPECT_THAT(phone.texts(), IsSupersetOf({"Buy In", "4 INR", "40 INR", "40 INR", "5000 INR"}));
     slideToMinimum();
     local.send(LocalServer::Channel::Table, "seats", local.sent("seats").back());
     clock.advance(1s);
@@ -256,7 +256,8 @@ TEST_F(SeatsAndResults, APointsPlayerBuysInAndRefillsWithTheAmountsShown) {
     waitForState("score");
     EXPECT_THAT(textsOf<PlayerGameSummary>(),
                 ElementsAre(PLAYER, "Game Score :", "40", "Total Score :", "-2"));
-    EXPECT_THAT(phone.texts(), IsSupersetOf({"Refill Chips", "2 INR"}));
+    // The balance is the wallet's after the buy-in, in the unit of the other rows.
+    EXPECT_THAT(phone.texts(), IsSupersetOf({"Refill Chips", "2 INR", "4996 INR"}));
     slideToMinimum();
     look("refill");
     press("Ok");
@@ -264,6 +265,24 @@ TEST_F(SeatsAndResults, APointsPlayerBuysInAndRefillsWithTheAmountsShown) {
     waitForDeal();
     EXPECT_THAT(textsIn(seatOf(PLAYER)), Contains("4"));
     EXPECT_EQ(local.balance(CASH), 5000 - 6);
+}
+
+TEST_F(SeatsAndResults, ARefillThatIsNotTakenGoesWithItsRound) {
+    local.house.computerStyle = ComputerStyle::Passive;
+    enterLobby();
+    joinTable("strikes", 2, model::CASH_TAB);
+    clock.advance(1s);
+    slideToMinimum();
+    press("Ok");
+    waitForTurn();
+    drop();
+    waitForState("score");
+    EXPECT_TRUE(phone.shows("Refill Chips"));
+    // Short of the minimum, the player loses the seat when the round ends.
+    waitUntil([this] { return !local.player(); });
+    clock.advance(1s);
+    EXPECT_FALSE(phone.shows("Refill Chips"));
+    EXPECT_EQ(local.received("refill").size(), 0u);
 }
 
 TEST_F(SeatsAndResults, ReportsOfAProblemAndOfPlayersReachTheServer) {

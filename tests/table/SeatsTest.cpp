@@ -1,6 +1,7 @@
 #include "model/events/GameUIEvent.h"
 #include "table/TableCompTest.h"
 #include "table/seats/AvatarContainer.h"
+#include "table/seats/AvatarTimerComp.h"
 #include "table/seats/DealerIcon.h"
 #include "table/seats/GameInfoBar.h"
 #include "table/seats/OnTableDisplayComp.h"
@@ -130,6 +131,33 @@ TEST_F(SeatsTest, SeatsAndTitleBarHoldLongNamesAndLargeAmounts) {
     }
 }
 
+TEST_F(SeatsTest, ATurnCountsDownAtItsPlayersSeatOnlyAndRunsOut) {
+    openTable();
+    auto& seats = seat("play", {"asha", "ravi", "", "", "", ""});
+    const auto countdown = [this] {
+        std::vector<std::string> texts;
+        for (const AvatarTimerComp* timer : phone.all<AvatarTimerComp>())
+            for (const platform::Label* label : phone.all<platform::Label>())
+                if (timer->contains(*label))
+                    texts.push_back(label->text());
+        return texts;
+    };
+    table->send("turn", {{"player_id", "uma"}});
+    seats.showActive();
+    EXPECT_EQ(countdown(), std::vector<std::string>{}) << "uma holds no seat here";
+
+    // Without a time of the turn's own, the extra time is what is left.
+    table->send("state", {{"state", "play"}});
+    table->send("turn", {{"player_id", ScriptedTable::ME}});
+    seats.showActive();
+    EXPECT_EQ(countdown(), (std::vector<std::string>{"15", "Extra Time"}));
+    clock.advance(15s);
+    EXPECT_EQ(countdown(), (std::vector<std::string>{"0", "Extra Time"}));
+    clock.advance(10s);
+    EXPECT_EQ(countdown(), (std::vector<std::string>{"0", "Extra Time"}));
+    EXPECT_EQ(std::ranges::count(sounds.played, "timeTicker"), 11) << "from 10 down to 0, and no further";
+}
+
 TEST_F(SeatsTest, PassesOverWhatIsNotThere) {
     openTable();
     seat("play", {"asha", "b", "c", "d", "e", "f", "seventh"}).showActive();
@@ -163,6 +191,37 @@ TEST_F(SeatsTest, TheTickerCountsDownAndLocksTheLastTenSeconds) {
     clock.advance(11s);
     EXPECT_EQ(ticker.text(), "");
     EXPECT_EQ(locks, 11);
+}
+
+TEST_F(SeatsTest, AFullTableCountsItsShorterWaitFromWhenItFilled) {
+    openTable("101", 2);
+    table->game.tableConfigVO.waitTimeOnMaximumPlayerJoin = 10;
+    auto& ticker = add<OnTableDisplayComp>("OnTableDisplayComp");
+    int locks = 0;
+    ticker.listen(ticker, GameUIEvent::DISABLE_CLOSE_GAME, [&] { ++locks; });
+    table->seats({"asha", ""});
+    table->state("starting", 25);
+    ticker.updateInfo();
+    clock.advance(5s);
+    EXPECT_EQ(ticker.text(), "Game starts in 20 seconds");
+
+    table->seats({"asha", "ravi"});
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "Game starts in 10 seconds");
+    clock.advance(3s);
+    ticker.updateInfo();
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "Game starts in 7 seconds");
+    EXPECT_EQ(locks, 3);
+
+    // A state sent again, as after a reconnect, counts from the time it names.
+    clock.advance(2s);
+    table->state("starting", 4.6);
+    ticker.updateInfo();
+    ticker.updateInfo();
+    EXPECT_EQ(ticker.text(), "Game starts in 5 seconds");
+    clock.advance(5s);
+    EXPECT_EQ(ticker.text(), "");
 }
 
 TEST_F(SeatsTest, TheTickerAnnouncesAWrongShowOnceForTwoSeconds) {

@@ -257,11 +257,59 @@ TEST_F(ScriptedTrouble, WhoChoseTheNextRoundIsSeatedAgainUnlessTheyHaveLeft) {
     ASSERT_EQ(peer().received("sit").size(), 1u);
     EXPECT_EQ(peer().received("sit")[0]["seat_id"], 1);
 
-    peer().send("seats", json(R"({"seats": [null, {"id": "asha", "state": "waiting"}]})"));
+    // Warned of the loss, the player stays, and keeps the choice.
+    const Json withPlayer = json(R"({"seats": [null, {"id": "asha", "state": "waiting"}]})");
+    peer().send("seats", withPlayer);
+    press("leavetable");
+    press("Yes");
+    peer().sendError("Leaving now forfeits the bet+caution");
+    clock.advance(10ms);
+    press("No");
+    peer().send("seats", withoutPlayer);
+    EXPECT_EQ(peer().received("sit").size(), 2u);
+
+    peer().send("seats", withPlayer);
     press("leavetable");
     press("Yes");
     peer().send("seats", withoutPlayer);
-    EXPECT_EQ(peer().received("sit").size(), 1u);
+    EXPECT_EQ(peer().received("sit").size(), 2u);
+    EXPECT_EQ(peer().received("leave").size(), 2u);
+}
+
+TEST_F(ScriptedTrouble, AWatchersYesToAnotherRoundTakesNoSeat) {
+    peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "uma"}]})"));
+    peer().send("state", {{"state", "winner"}});
+    peer().send("winners", json(R"({"winners_details": [{"id": "ravi", "is_winner": true}]})"));
+    press("Yes");
+    peer().send("seats", json(R"({"seats": [null, {"id": "uma", "state": "playing"}]})"));
+    EXPECT_EQ(peer().received("sit").size(), 0u);
+}
+
+TEST_F(ScriptedTrouble, TheLeaveLockAndTheLeaveQuestionHoldOverTheTitleBar) {
+    const auto mayLeave = [this] {
+        return dynamic_cast<platform::Button&>(*phone.find("leavetable").parent()).isEnabled();
+    };
+    const auto pressInTurn = [this](std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            press(name);
+            clock.advance(1s);
+        }
+    };
+    peer().send("state", {{"state", "starting"}, {"remaining_time", 20}});
+    clock.advance(11s);
+    EXPECT_FALSE(mayLeave());
+    pressInTurn({"menu", "Back to Lobby", "menu", "Back to Game"});
+    EXPECT_FALSE(mayLeave()) << "the return to the table lifts no lock";
+
+    peer().send("state", {{"state", "wait_for_players"}});
+    EXPECT_TRUE(mayLeave());
+    pressInTurn({"leavetable", "menu", "sortMenu"});
+    EXPECT_FALSE(phone.shows("Back to Lobby"));
+    EXPECT_FALSE(phone.shows("Lasthand"));
+    EXPECT_TRUE(phone.showsTextWith("Are you sure you want to leave the table"));
+    phone.screenshot("trouble-leave-question");
+    pressInTurn({"No", "menu"});
+    EXPECT_TRUE(phone.shows("Back to Lobby"));
 }
 
 TEST_F(ScriptedTrouble, TheTickerTellsOfPlayersWhoAreCutOffOrHaveLeft) {

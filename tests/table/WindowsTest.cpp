@@ -32,9 +32,13 @@ public:
                            [this](const model::SitRequest& sit) { sent.push_back(sit.requestAmt); });
             screen->listen(*screen, GameUIEvent::SEND_REFILL_REQUEST,
                            [this](const Json& amount) { sent.push_back(amount); });
+            // The wallet answers a moment later.
+            screen->listen(*screen, model::AppUIEvent::REQUEST_WALLET,
+                           [this] { screen->later([this] { _buyIn->updateBalance(); }); });
         }
         _buyIn->updateData(prompt);
         _buyIn->show();
+        clock.advance();
         return *_buyIn;
     }
 
@@ -130,6 +134,20 @@ TEST_F(WindowsTest, AWinIsCutToHundredthsAndOnlyThreeWinnersAreListed) {
                                         "1000 Chips", "You want play another round?", "Yes", "No"}));
 }
 
+TEST_F(WindowsTest, ASplitWindowWithoutButtonsCanStillBeClosed) {
+    openTable("101", 2);
+    table->seats({"ravi", "uma"});
+    table->state("score", 20);
+    table->send("score", json(R"({"score": [{"id": "ravi"}, {"id": "uma"}],
+                                 "split_winnings": {"ravi": {"Chips": 90}, "uma": {"Chips": 90}}})"));
+    auto& split = add<SplitWindow>("SplitWindowComp");
+    split.update();
+    split.show();
+    EXPECT_FALSE(phone.shows("Yes")) << "a watcher has no share";
+    phone.tap("Close");
+    EXPECT_FALSE(split.isVisible());
+}
+
 TEST_F(WindowsTest, TheSummaryMakesOneOfferAndNoneFromTheMenu) {
     openTable("201");
     scoreLongRound(6);
@@ -151,6 +169,29 @@ TEST_F(WindowsTest, TheSummaryMakesOneOfferAndNoneFromTheMenu) {
     EXPECT_TRUE(phone.shows("Game ID : 6"));
     for (const char* absent : {"Rejoin @ 179", "Split", "timerbg", "Joker", "jokersmall"})
         EXPECT_FALSE(phone.shows(absent)) << absent;
+}
+
+TEST_F(WindowsTest, TheSummaryOpensWithTheWinnerInSight) {
+    for (const ViewSetup& setup : ViewSetup::all()) {
+        openTable("101", 6, setup);
+        table->seats(LONG_NAMES);
+        table->send("game_id", {{"game_id", 1}});
+        table->state("score", 20);
+        Json score;
+        for (const std::string& id : LONG_NAMES)
+            score["score"].push_back({{"id", id},
+                                      {"game_result", id == "ravi" ? "winner" : "dropped"},
+                                      {"game_points", {{"1", id == "ravi" ? 0 : 20}}}});
+        table->send("score", score);
+        auto& summary = add<GameSummary>("GameSummaryComp");
+        summary.update();
+        summary.show();
+        clock.advance();
+        const platform::Rect winner = phone.find("ravi").boundsIn(summary);
+        EXPECT_GT(winner.y, phone.find("Game ID : 1").boundsIn(summary).bottom()) << setup.name();
+        EXPECT_LT(winner.bottom(), phone.find("timerbg").boundsIn(summary).y - 40) << setup.name();
+        phone.screenshot("window-summary-winner-" + setup.name());
+    }
 }
 
 TEST_F(WindowsTest, TheSliderSendsWhatItShowsAndStaysWithinTheLimits) {

@@ -61,8 +61,6 @@ TEST_F(Registration, EachRefusalSaysWhyAndOffersThePageThatHelps) {
                                 json(R"({"message":"","data":{"string_code":"banned"}})"));
          },
          "banned", "cashier"},
-        {FREE_TOURNAMENT, [&] { network.routeCall("tournament.register", Reply::fail()); }, "onError",
-         "cashier"},
     };
     for (const Case& refusal : cases) {
         SCOPED_TRACE(refusal.text);
@@ -78,6 +76,30 @@ TEST_F(Registration, EachRefusalSaysWhyAndOffersThePageThatHelps) {
         demo().isProfileComplete = true;
         press("Close");
         ASSERT_TRUE(phone.all<screens::BrowserComp>().empty());
+        press("Close");
+    }
+}
+
+TEST_F(Registration, WithoutAReasonToGiveTheAnswerOffersNoPage) {
+    const std::pair<platform::Callback, std::string> cases[] = {
+        {[&] { network.routeCall("tournament.register", Reply::fail()); },
+         "Problem while connecting to server.. Please check your internet connection!"},
+        {[&] { network.refuseCall("tournament.register", json(R"({"message":""})")); },
+         "The request was refused. Please try again."},
+    };
+    for (const auto& [cause, text] : cases) {
+        SCOPED_TRACE(text);
+        cause();
+        openPanel();
+        press("Register");
+        EXPECT_TRUE(phone.shows(text));
+        EXPECT_TRUE(phone.shows("Tourney Information"));
+        EXPECT_FALSE(phone.shows("Yes"));
+        press("Ok");
+        EXPECT_FALSE(phone.shows(text));
+        EXPECT_TRUE(phone.all<screens::BrowserComp>().empty());
+        EXPECT_TRUE(phone.shows("Register"));
+        EXPECT_FALSE(isMarked(FREE_TOURNAMENT));
         press("Close");
     }
 }

@@ -1,5 +1,6 @@
 #include "tournament/TournamentTest.h"
 
+#include "model/events/AppUIEvent.h"
 #include "screens/views/BrowserComp.h"
 
 #include <gmock/gmock.h>
@@ -86,7 +87,7 @@ TEST_F(TourneyPlay, FromRegistrationThroughARejoinAndEveryLevelToTheWinners) {
     const int firstTable = local.table()->id();
 
     dropAtFirstTurn();
-    EXPECT_TRUE(phone.shows(OFFER));
+    EXPECT_TRUE(phone.shows(OFFER) && phone.shows("Tourney Alert"));
     look("offer");
     press("Yes");
     EXPECT_TRUE(
@@ -220,19 +221,64 @@ TEST_F(TourneyPlay, AfterADropThePlayerWaitsUntilTheNextAllocationEvenOfTheSameT
     expectServersHand();
 }
 
+TEST_F(TourneyPlay, AWaitingTableHearsOfTheEndOfItsRoundFromAFullList) {
+    startTournament();
+    tell("tournament_allocation", {{"server_id", Tables::SERVER_ID}, {"table_id", "null"}});
+    ASSERT_TRUE(phone.shows(WAITING));
+    int requests = 0;
+    owner.listen(router(), model::AppUIEvent::TOURNEY_PLAYER_STATE, [&] { ++requests; });
+    local.stall(Channel::Lobby);
+    clock.advance(16s);
+    EXPECT_EQ(requests, 3) << "an answer lost with the connection does not end the asking";
+
+    // The round has ended while the lobby was out of reach. Only the full list after the reconnect says so,
+    // and the last delta named another round.
+    local.drop(Channel::Lobby);
+    clock.advance(15s);
+    local.send(Channel::Lobby, "tournaments_delta",
+               {{"tournaments_delta",
+                 {{std::to_string(FREE_TOURNAMENT),
+                   {{"rounds", {{"1", {{"number_of_registered_players", 3}}}}}}}}}});
+    core::Json entry = paid().toJson();
+    entry["rounds"]["1"]["state"]["state"] = "winners";
+    local.send(Channel::Lobby, "tournaments_full",
+               {{"current_time", core::Global::serverTimer},
+                {"tournaments_full", {{std::to_string(PAID_TOURNAMENT), entry}}}});
+    clock.advance(1s);
+    EXPECT_FALSE(phone.shows(WAITING));
+    EXPECT_TRUE(phone.shows("Tournament completed. Winners are announced."));
+    press("Ok");
+    EXPECT_FALSE(isAtTable());
+}
+
+TEST_F(TourneyPlay, AnEmptyListOfRunningTablesLeavesTheTournamentPlayerAtTheTable) {
+    startTournament();
+    waitForDeal();
+    local.send(Channel::Lobby, "active_tables", {{"active_tables", core::Json::array()}});
+    clock.advance(1s);
+    ASSERT_TRUE(isAtTable());
+    EXPECT_TRUE(core::GameProps::isLandscape());
+    waitForTurn();
+    playTurn();
+    expectServersHand();
+}
+
 TEST_F(TourneyPlay, TheWaitSaysWhatItIsFor) {
     startTournament();
     tell("tournament_allocation", {{"server_id", Tables::SERVER_ID}, {"table_id", "null"}});
-    const std::tuple<std::string, int, std::string> cases[] = {
-        {"level", 61, WAITING},
-        {"level", 60, "Please wait for next level to start in 01:20"},
-        {"level_gap", 20, "You are in Level Gap. Please wait for next level to start in 00:20."},
+    const std::tuple<std::string, int, std::string, std::string> cases[] = {
+        {"level", 61, WAITING, "Tourney Information"},
+        {"level", 60, "Please wait for next level to start in 01:20", "Tourney Information"},
+        {"level_gap", 20, "You are in Level Gap. Please wait for next level to start in 00:20.",
+         "Tourney Information"},
         {"finish", 5,
-         "Tournament completed. Please wait for the running tables to complete and announce winners."},
+         "Tournament completed. Please wait for the running tables to complete and announce winners.",
+         "Tourney Alert"},
     };
-    for (const auto& [state, seconds, text] : cases) {
+    for (const auto& [state, seconds, text, title] : cases) {
         tellState(state, seconds);
         EXPECT_TRUE(phone.shows(text)) << text;
+        EXPECT_TRUE(phone.shows(title)) << text;
     }
     press("Ok");
     EXPECT_FALSE(isAtTable());

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "devserver/Accounts.h"
+#include "devserver/Journal.h"
 #include "devserver/game/Piles.h"
+#include "platform/Time.h"
 
 #include <deque>
 #include <random>
+#include <set>
 
 namespace rummy::devserver {
 
@@ -16,6 +19,25 @@ enum class ComputerStyle {
     Passive,
     /// Drops at its first turn.
     Timid,
+};
+
+/// How the web side answers a form or a remote method on a bad day, as a proxy in front of a failing server
+/// does, or a server under load.
+struct WebTrouble {
+    enum class Answer {
+        /// The site's own.
+        Own,
+        /// A proxy's "502 Bad Gateway" page.
+        BadGateway,
+        /// A JSON-RPC error object; a form gets a "500 Internal Server Error" page.
+        ServerError,
+        /// None at all, though the connection stays open.
+        Silence,
+    };
+
+    Answer answer = Answer::Own;
+    /// How much later the answer comes.
+    platform::Seconds delay{};
 };
 
 /// What every table shares. The defaults make a fair game; tests may change them at any time.
@@ -32,6 +54,20 @@ struct House {
     std::string dropAndGoOffer = "equal";
     /// Used up, one each, by the next deals in which a person takes part.
     std::deque<StackedDeal> stackedDeals;
+
+    // The sockets.
+
+    /// The share of players coming back to a table who hear its game before its configuration, as the
+    /// operator's servers may send it. Drawn from `random`.
+    double gameBeforeConfigShare = 0.5;
+    /// Each socket of these kinds, open or new, holds what it hears and what it would say until its kind is
+    /// taken out again, as a server that hangs.
+    std::set<Channel> hangingSockets;
+
+    // The web side's bad moments.
+    /// By the form's path ("/account/login") or the remote method's name
+    /// ("authentication.get_session_details").
+    std::map<std::string, WebTrouble> webTrouble;
 };
 
 } // namespace rummy::devserver

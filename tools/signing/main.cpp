@@ -16,8 +16,8 @@ using std::filesystem::path;
 
 constexpr auto USAGE = R"(usage: module_signer keygen KEY
        module_signer public KEY OUT.inc
-       module_signer sign   KEY MODULE OUT --interface NAME
-       module_signer sign   KEY MODULE OUT --interface-of FILE...)";
+       module_signer sign   KEY MODULE OUT VERSION --interface NAME
+       module_signer sign   KEY MODULE OUT VERSION --interface-of FILE...)";
 
 std::string read(const path& file) {
     std::ostringstream bytes;
@@ -59,17 +59,18 @@ void writePublicKey(const path& key, const path& out) {
 
 void run(const std::vector<std::string>& arguments) {
     const std::string command = arguments.empty() ? "" : arguments[0];
-    const bool isNamed = arguments.size() == 6 && arguments[4] == "--interface";
+    const bool isNamed = arguments.size() == 7 && arguments[5] == "--interface";
     if (command == "keygen" && arguments.size() == 2) {
         makeKey(arguments[1]);
     } else if (command == "public" && arguments.size() == 3) {
         writePublicKey(arguments[1], arguments[2]);
     } else if (command == "sign" &&
-               (isNamed || (arguments.size() >= 6 && arguments[4] == "--interface-of"))) {
+               (isNamed || (arguments.size() >= 7 && arguments[5] == "--interface-of"))) {
         std::string interfaceName;
-        for (std::size_t i = 5; i < arguments.size(); ++i)
+        for (std::size_t i = 6; i < arguments.size(); ++i)
             interfaceName += isNamed ? arguments[i] : read(arguments[i]);
-        write(arguments[3], signModule(read(arguments[2]), interfaceName, readKey(arguments[1])));
+        write(arguments[3],
+              signModule(read(arguments[2]), interfaceName, arguments[4], readKey(arguments[1])));
     } else {
         throw std::runtime_error(USAGE);
     }

@@ -67,6 +67,13 @@ void SortPanelComp::updateHeaderForTabChange(model::LobbyTab place) {
     publishSelection();
 }
 
+void SortPanelComp::clearFilters() {
+    QVAppModel::getInstance().clientSortSelection = {};
+    setOpen(false);
+    if (const std::optional<model::LobbyTab> place = std::exchange(_place, std::nullopt))
+        updateHeaderForTabChange(*place);
+}
+
 void SortPanelComp::publishSelection() {
     QVAppModel::getInstance().selectedSortOptions = _group->getSelectedOptions();
     dispatch(AppUIEvent::SORT_PANEL_SELECTION_APPLY);

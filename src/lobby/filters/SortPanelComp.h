@@ -13,6 +13,8 @@ class SortPanelComp : public ui::QVViewComp {
 public:
     /// Switches to the filters of that sub-tab, unless it is the one shown.
     void updateHeaderForTabChange(model::LobbyTab place);
+    /// Forgets every filter of every tab, and closes the sheet.
+    void clearFilters();
     /// Fits the panel to the canvas, from where it stands.
     void layOut();
 

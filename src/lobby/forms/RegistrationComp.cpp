@@ -23,9 +23,10 @@ bool asksForMobile() {
     return core::Global::SKIN_ID == "kesto";
 }
 
-/// Only a first sieve, which looks for an address anywhere in the text; the server has the last word.
+/// Only a first sieve, which looks for an address anywhere in the text; the server has the last word. Domain
+/// names ignore case, and phone keyboards capitalise.
 bool holdsEmailAddress(const std::string& text) {
-    static const std::regex address(R"([A-Za-z0-9._-]@[a-z0-9.-]+\.[a-z]{2})");
+    static const std::regex address(R"([A-Za-z0-9._-]@[A-Za-z0-9.-]+\.[A-Za-z]{2})");
     return std::regex_search(text, address);
 }
 

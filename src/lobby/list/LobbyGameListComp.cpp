@@ -158,6 +158,10 @@ void LobbyGameListComp::sortListData() {
     _message->setVisible(_rows.empty());
 }
 
+void LobbyGameListComp::clearFilters() {
+    _sortPanel->clearFilters();
+}
+
 void LobbyGameListComp::updatePlayersCount() {
     _header->updatePlayersCount();
 }

@@ -24,6 +24,8 @@ public:
     void updateList();
     void updatePlayersCount();
     void updateUserData();
+    /// For the next player.
+    void clearFilters();
 
 private:
     void createView() override;

@@ -92,7 +92,7 @@ void FavouriteTablesComp::createContent() {
 }
 
 void FavouriteTablesComp::updateData() {
-    _rows = model::QVAppModel::getInstance().favoriteTables;
+    _rows = model::QVAppModel::getInstance().favoriteTables.value_or(model::RowList{});
     sortRows(_rows, "orderIndex");
     _list->setRowCount(_rows.size());
     _message->setVisible(_rows.empty());

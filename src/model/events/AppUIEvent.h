@@ -30,6 +30,8 @@ struct AppUIEvent {
     static constexpr Event<> SHOW_PROFILE{"AppUIEventShowProfile", Bubbles::Yes};
     static constexpr Event<> SHOW_CASHIER{"AppUIEventShowCashier", Bubbles::Yes};
     static constexpr Event<> REFILL_PROMO_CHIPS{"AppUIEventRefillPromoChips", Bubbles::Yes};
+    /// The balances as they stand now, for a window that shows them; they come as every wallet answer does.
+    static constexpr Event<> REQUEST_WALLET{"AppUIEventRequestWallet", Bubbles::Yes};
     static constexpr Event<ProblemReport> SUBMIT_REPORT_PROBLEM{"AppUIEventsubmitReportProblem",
                                                                 Bubbles::Yes};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Time.h"
 #include "rules/CardId.h"
 #include "rules/RummyEnums.h"
 
@@ -13,6 +14,8 @@ namespace rummy::model {
 /// The table's current round.
 struct RoundVO {
     std::string roundId;
+    /// The last "round_id" named the round that the table was in already, as a reconnect does.
+    bool isRepeat = false;
 };
 
 /// The game server's version.
@@ -33,6 +36,8 @@ struct StateVO {
     double startTime = std::numeric_limits<double>::quiet_NaN();
     /// Seconds left when the message came; the client does not advance it.
     double remainingTime = std::numeric_limits<double>::quiet_NaN();
+    /// When the message came, on the platform clock.
+    platform::Seconds receivedAt{};
 
     /// Whether the table waits for players or counts down to the start.
     bool isBeforeStart() const {

@@ -35,6 +35,11 @@ struct PlayerScoreVO {
     bool canRejoin = false;
     /// The deal-show benefit applies to this player.
     bool dealBenfit = false;
+
+    bool isWinner() const {
+        return gameResult == "winner" || gameResult == "undying" ||
+               (gameResult == "melded" && gamePoints == "0");
+    }
 };
 
 /// One player's share of an offered split of the pot.

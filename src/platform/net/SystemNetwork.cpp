@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QSslConfiguration>
 
+#include <future>
+
 namespace rummy::platform {
 namespace {
 
@@ -18,6 +20,12 @@ constexpr int HTTPS_PORT = 443;
 constexpr int FIRST_ERROR_STATUS = 400;
 /// Asking the system for its network state loads a plug-in, which start-up need not wait for.
 constexpr Seconds WATCH_DELAY = 1s;
+
+QSslConfiguration verifyingConfiguration() {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    return tls;
+}
 
 /// Qt reports an error status as an error too, but with a code above those of the connection and the proxy.
 bool isAnswered(const QNetworkReply& reply, int status) {
@@ -35,7 +43,9 @@ void finish(QNetworkReply& reply, Transfer& transfer) {
 
 class SystemNetwork final : public Network {
 public:
-    explicit SystemNetwork(const Options& options) : _portMap(options.portMap), _caFile(options.caFile) {
+    explicit SystemNetwork(const Options& options) : _portMap(options.portMap) {
+        if (options.caFile)
+            loadAuthorities(QFile::decodeName(options.caFile->c_str()));
         after(WATCH_DELAY, [this] { watchForChanges(); });
     }
 
@@ -44,7 +54,34 @@ public:
     }
 
 private:
+    /// Naming any authority stops Qt from finding the system's own on demand, and reading them all takes more
+    /// than a tenth of a second. That is done aside, and the requests of the meantime wait, in order.
+    void loadAuthorities(const QString& file) {
+        _tlsLoad = std::async(std::launch::async, [context = &_context, file, this] {
+            QSslConfiguration tls = verifyingConfiguration();
+            tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                                  QSslCertificate::fromPath(file));
+            QMetaObject::invokeMethod(
+                context, [this] { startWaiting(); }, Qt::QueuedConnection);
+            return tls;
+        });
+    }
+
+    void startWaiting() {
+        tls();
+        for (const auto& transfer : std::exchange(_waiting, {}))
+            if (transfer->isActive())
+                perform(transfer);
+    }
+
     void start(const std::shared_ptr<Transfer>& transfer) override {
+        if (_tlsLoad.valid() || !_waiting.empty())
+            _waiting.push_back(transfer);
+        else
+            perform(transfer);
+    }
+
+    void perform(const std::shared_ptr<Transfer>& transfer) {
         const HttpRequest& request = transfer->request();
         // Qt would also serve "file:" and "data:" addresses, and some addresses come from servers.
         if (!isWebAddress(request.url)) {
@@ -92,15 +129,10 @@ private:
         return mapped == _portMap.end() ? port : mapped->second;
     }
 
+    /// A socket that asks before the authorities are in waits for them.
     const QSslConfiguration& tls() {
-        if (_tls)
-            return *_tls;
-        _tls = QSslConfiguration::defaultConfiguration();
-        _tls->setPeerVerifyMode(QSslSocket::VerifyPeer);
-        // Naming any authority stops Qt from finding the system's own on demand.
-        if (_caFile)
-            _tls->setCaCertificates(QSslConfiguration::systemCaCertificates() +
-                                    QSslCertificate::fromPath(QFile::decodeName(_caFile->c_str())));
+        if (!_tls)
+            _tls = _tlsLoad.valid() ? _tlsLoad.get() : verifyingConfiguration();
         return *_tls;
     }
 
@@ -114,10 +146,12 @@ private:
     }
 
     std::map<std::uint16_t, std::uint16_t> _portMap;
-    std::optional<std::filesystem::path> _caFile;
     std::optional<QSslConfiguration> _tls;
     QNetworkAccessManager _manager;
     QObject _context;
+    std::vector<std::shared_ptr<Transfer>> _waiting;
+    /// Last, so that it has ended before the context that it reports to.
+    std::future<QSslConfiguration> _tlsLoad;
 };
 
 } // namespace

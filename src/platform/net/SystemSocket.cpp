@@ -13,26 +13,26 @@ constexpr std::chrono::milliseconds LINGER_TIME = 5s;
 
 } // namespace
 
+/// Every report waits for the event loop. Qt raises some from inside a write, a flush or a close, where the
+/// listener is still in the middle of what it was doing: bytes delivered there would overtake those before.
+template <class Sender, class... Arguments>
+void SystemSocket::relay(void (Sender::*signal)(Arguments...), void (SystemSocket::*handler)(Arguments...)) {
+    QObject::connect(
+        _socket, signal, _socket,
+        [self = Ref(this), handler](Arguments... arguments) {
+            if (self)
+                (self.get()->*handler)(arguments...);
+        },
+        Qt::QueuedConnection);
+}
+
 SystemSocket::SystemSocket(QObject& keeper, const QSslConfiguration& tls, const std::string& host,
                            std::uint16_t port)
     : _socket(new QSslSocket(&keeper)) {
     _socket->setSslConfiguration(tls);
-    QObject::connect(_socket, &QSslSocket::encrypted, _socket, [self = Ref(this)] {
-        if (self)
-            self->onEncrypted();
-    });
-    QObject::connect(_socket, &QSslSocket::readyRead, _socket, [self = Ref(this)] {
-        if (self)
-            self->readAvailable();
-    });
-    // Queued, because Qt reports some errors from inside the call that connects or writes.
-    QObject::connect(
-        _socket, &QSslSocket::errorOccurred, _socket,
-        [self = Ref(this)](QAbstractSocket::SocketError error) {
-            if (self)
-                self->onError(error);
-        },
-        Qt::QueuedConnection);
+    relay(&QSslSocket::encrypted, &SystemSocket::onEncrypted);
+    relay(&QSslSocket::readyRead, &SystemSocket::readAvailable);
+    relay(&QSslSocket::errorOccurred, &SystemSocket::onError);
     _socket->connectToHostEncrypted(QString::fromStdString(host), port);
 }
 

@@ -7,7 +7,8 @@
 
 namespace rummy::platform {
 
-/// A `TlsSocket` on the device's network.
+/// A `TlsSocket` on the device's network. It reports only from the event loop, one event at a time, in the
+/// order in which things happened.
 class SystemSocket final : public TlsSocket {
 public:
     /// `keeper` owns the connection, which outlives this object until its last bytes have gone out.
@@ -16,6 +17,8 @@ public:
     void write(std::string_view bytes) override;
 
 private:
+    template <class Sender, class... Arguments>
+    void relay(void (Sender::*signal)(Arguments...), void (SystemSocket::*handler)(Arguments...));
     void onRetire() override;
     void onEncrypted();
     void onError(QAbstractSocket::SocketError error);

@@ -22,23 +22,29 @@ Alerts::Alerts(Router& router) : Topic(router) {
            [this](const core::Json& reply) { onReportProblemReply(reply); });
 }
 
-void Alerts::show(const std::string& text, const std::vector<model::ButtonVO>& buttons) {
-    if (isInsisting())
+void Alerts::show(const std::string& text, const Buttons& buttons, const std::string& title) {
+    fill(Weight::Ordinary, text, buttons, title);
+}
+
+void Alerts::insist(const std::string& text, const Buttons& buttons, const std::string& title) {
+    fill(Weight::Insistence, text, buttons, title);
+}
+
+void Alerts::offer(const std::string& text, const Buttons& buttons, const std::string& title) {
+    fill(Weight::Offer, text, buttons, title);
+}
+
+void Alerts::fill(Weight weight, const std::string& text, const Buttons& buttons, const std::string& title) {
+    if (_views.alert.isVisible() && weight < _weight)
         return;
-    _wasInsistedOn = false;
-    _views.alert.update(text, buttons);
+    _weight = weight;
+    _views.alert.update(text, buttons, title.empty() ? ui::langText("PopUpTitle") : title);
     _views.alert.show();
     _views.alert.bringToFront();
 }
 
-void Alerts::insist(const std::string& text, const std::vector<model::ButtonVO>& buttons) {
-    _wasInsistedOn = false;
-    show(text, buttons);
-    _wasInsistedOn = true;
-}
-
-bool Alerts::isInsisting() const {
-    return _wasInsistedOn && _views.alert.isVisible();
+bool Alerts::isShowing(Weight weight) const {
+    return _weight == weight && _views.alert.isVisible();
 }
 
 void Alerts::hide() {
@@ -46,11 +52,16 @@ void Alerts::hide() {
 }
 
 void Alerts::dropOrdinary() {
-    isInsisting() ? _views.alert.bringToFront() : hide();
+    isShowing(Weight::Insistence) ? _views.alert.bringToFront() : hide();
 }
 
 void Alerts::withdraw(std::string_view text) {
     if (_views.alert.messageStr() == text)
+        hide();
+}
+
+void Alerts::withdrawOffer() {
+    if (isShowing(Weight::Offer))
         hide();
 }
 
@@ -76,7 +87,7 @@ void Alerts::onReportProblemReply(const core::Json& reply) {
              ? "Your request has been registered. The status would be updated on your Email address "
                "within 1-2 working days."
              : ui::langText("ReportProblemSuccess"),
-         {{"Ok"}});
+         {{"Ok"}}, "Information");
 }
 
 } // namespace rummy::screens

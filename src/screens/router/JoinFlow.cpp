@@ -61,10 +61,8 @@ void JoinFlow::showWarningForJoinGame(const core::Json& row) {
 void JoinFlow::onJoinGameConfirm() {
     const ui::JoinAlertWindow& popup = _views.joinPopup;
     const std::string key = core::textAt(popup.data, "hashmap");
-    const auto isThisTable = [&key](const model::Row& row) { return core::textAt(*row, "hashmap") == key; };
     // The request is a toggle, and would take a table that is a favourite already off the list.
-    if (popup.addToFavState() &&
-        std::ranges::none_of(model::QVAppModel::getInstance().favoriteTables, isThisTable))
+    if (popup.addToFavState() && !model::QVAppModel::getInstance().isFavoriteTable(key))
         _mediator.dispatch(AppUIEvent::SEND_ADD_FAVORITES, key);
     join(popup.data);
 }

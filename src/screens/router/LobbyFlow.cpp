@@ -29,6 +29,11 @@ LobbyFlow::LobbyFlow(Router& router) : Topic(router) {
     listen(_context, model::GameControlEvent::HIDE_PLAYERSTABLE_WIN, [this] { _views.myTables.hide(); });
 }
 
+void LobbyFlow::expectNewLogin() {
+    _isMyTablesFirstTime = true;
+    _views.lobby.clearFilters();
+}
+
 void LobbyFlow::onLobbyFullData() {
     // The lobby connection outlives a logout.
     if (QVAppModel::getInstance().isValidSession) {
@@ -48,6 +53,7 @@ void LobbyFlow::onDeltaLobbyData() {
 void LobbyFlow::onWalletUpdate() {
     _views.account.update();
     _views.lobby.uupdateUserData();
+    _router.tables->onWalletUpdate();
 }
 
 void LobbyFlow::updateMyTables() {
@@ -56,13 +62,12 @@ void LobbyFlow::updateMyTables() {
         return;
     _router.alerts->withdraw("Unable to get player details");
 
-    if (!model.activeTablesData.empty()) {
+    // An empty list changes the pop-up's list only: an open table, watched or in a tournament, stays in
+    // front.
+    if (!model.activeTablesData.empty())
         returnTo(*model.activeTablesData.front());
-    } else {
-        _router.tables->handleBackToLobby();
-        if (!core::Global::isIos())
-            _mediator.dispatch(AppUIEvent::CHECK_UPDATELISTXML);
-    }
+    else if (!core::Global::isIos())
+        _mediator.dispatch(AppUIEvent::CHECK_UPDATELISTXML);
     _isMyTablesFirstTime = false;
     _views.myTables.update();
 }

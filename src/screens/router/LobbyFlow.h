@@ -10,8 +10,8 @@ class LobbyFlow : public Topic {
 public:
     explicit LobbyFlow(Router& router);
 
-    /// The next list of running tables is the first of a login, and reopens one.
-    void expectNewLogin() { _isMyTablesFirstTime = true; }
+    /// Whoever logs in next finds the lobby unfiltered, and their first list of running tables reopens one.
+    void expectNewLogin();
 
 private:
     void onLobbyFullData();

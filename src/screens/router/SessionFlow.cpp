@@ -96,8 +96,9 @@ void SessionFlow::handleLogOutConfirm() {
     _mediator.dispatch(AppUIEvent::MENU_ORIENTATION_CLICKED, false);
 }
 
+/// A player at a table is busy with it.
 void SessionFlow::showPremiumAppPopUP() {
-    if (!Global::isChipBuild() || !Global::showTryPremiumAppPopup)
+    if (!Global::isChipBuild() || !Global::showTryPremiumAppPopup || _router.tables->count() > 0)
         return;
     const auto download = [this] {
         core::Log::LogMessage("User Clicked on download premium app link");
@@ -108,7 +109,8 @@ void SessionFlow::showPremiumAppPopUP() {
         core::Log::LogMessage("User Rejected premium app request");
         Global::showTryPremiumAppPopup = false;
     };
-    _router.alerts->show(ui::langText("TryPremiumApp"), {{"Download", download}, {"Later", decline}});
+    _router.alerts->offer(ui::langText("TryPremiumApp"), {{"Download", download}, {"Later", decline}},
+                          "Tourney Information");
 }
 
 } // namespace rummy::screens

@@ -14,6 +14,7 @@
 #include "screens/views/NetworkStatus.h"
 #include "table/controller/QVRummyGameScreen.h"
 #include "table/controller/topics/TableLeaving.h"
+#include "table/controller/topics/TableWindows.h"
 #include "table/controller/topics/TourneyTable.h"
 #include "ui/alerts/AlertWindow.h"
 
@@ -69,6 +70,16 @@ Screen* TableScreens::getGameScreen(const std::string& tableId) const {
 table::TourneyTable* TableScreens::tourneyTable(const TourneyRound& round) const {
     Screen* screen = findByKey(round.tableKey());
     return screen ? screen->tourney() : nullptr;
+}
+
+std::vector<std::pair<TourneyRound, table::TourneyTable*>> TableScreens::tourneyTables() const {
+    std::vector<std::pair<TourneyRound, table::TourneyTable*>> open;
+    for (Screen* screen : _gameScreensList) {
+        const model::GameMessageModel& model = screen->gameMessageModel();
+        if (table::TourneyTable* tourney = screen->tourney())
+            open.emplace_back(TourneyRound{model.tourneyId, model.roundId}, tourney);
+    }
+    return open;
 }
 
 void TableScreens::createNewGameScreen() {
@@ -173,6 +184,7 @@ void TableScreens::handleBackToGame() {
 }
 
 void TableScreens::show(Screen& screen) {
+    _router.alerts->withdrawOffer();
     _mediator.dispatch(AppUIEvent::MENU_ORIENTATION_CLICKED, true);
     _views.lobby.setVisible(false);
     makeAllGamesHidden();
@@ -180,6 +192,9 @@ void TableScreens::show(Screen& screen) {
     screen.setVisible(true);
     screen.updateOrientations();
     _views.titleBar.setIsGame(true);
+    // At a tournament table the last seconds do not hold the player.
+    if (!screen.tourney())
+        _views.titleBar.setCloseButtonState(screen.leaving().mayLeave());
     _views.titleBar.setVisible(true);
 }
 
@@ -187,6 +202,7 @@ void TableScreens::makeCurrent(Screen& screen) {
     _current = &screen;
     QVAppModel::getInstance().setCurrentTable(screen.joinedTable());
     AppTitleBar& bar = _views.titleBar;
+    bar.holdBehind(screen.alert());
     screen.tourney() ? bar.hideRefreshIcon() : bar.showRefreshIcon();
     const bool isOldest = &screen == _gameScreensList.front();
     bar.updateGameNavigation(count() < 2 ? -1 : isOldest ? 0 : 1);
@@ -254,7 +270,7 @@ void TableScreens::destroy(Screen& screen) {
     if (_current == &screen)
         _current = nullptr;
     _mediator.removeChild(screen);
-    Global::isGameRunning = false;
+    Global::isGameRunning = !_gameScreensList.empty();
     // No answer can come any more to a request of that table.
     _mediator.dispatch(AppUIEvent::HIDE_MESSAGE_WAITING_SCREEN);
 }
@@ -272,6 +288,11 @@ void TableScreens::destroyAll() {
 void TableScreens::netConnectivity(bool isReachable) {
     for (Screen* screen : _gameScreensList)
         screen->netConnectivity(isReachable);
+}
+
+void TableScreens::onWalletUpdate() {
+    for (Screen* screen : _gameScreensList)
+        screen->windows().onWalletUpdate();
 }
 
 void TableScreens::showMultipleTableAlert(const std::string& text) {

@@ -31,6 +31,8 @@ public:
     Screen* current() const { return _current; }
     /// Null unless a table of that round is open.
     table::TourneyTable* tourneyTable(const model::TourneyRound& round) const;
+    /// Every open table of a tournament round, with its round.
+    std::vector<std::pair<model::TourneyRound, table::TourneyTable*>> tourneyTables() const;
 
     void handleBackToGame();
     /// The tables keep running out of sight.
@@ -43,6 +45,7 @@ public:
     void closeAllForLogout();
     void destroyAll();
     void netConnectivity(bool isReachable);
+    void onWalletUpdate();
     /// Says why no further table was opened.
     void showMultipleTableAlert(const std::string& text);
 

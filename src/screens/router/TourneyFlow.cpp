@@ -9,6 +9,7 @@
 #include "model/events/AppUIEvent.h"
 #include "screens/router/Router.h"
 #include "screens/views/LobbyScreen.h"
+#include "services/FailureTexts.h"
 #include "table/controller/topics/TourneyTable.h"
 
 namespace rummy::screens {
@@ -18,6 +19,9 @@ using namespace model;
 using table::TourneyTable;
 
 namespace {
+
+/// Of the answers to a registration or a withdrawal.
+constexpr const char* TITLE = "Tourney Information";
 
 /// Answers whether the message held any rank. An entry is the rank, the level and the chips.
 bool storeRanks(TourneyVO& tourney, const Json& message) {
@@ -42,10 +46,10 @@ TourneyFlow::TourneyFlow(Router& router) : Topic(router) {
     listen(_views.lobby, AppUIEvent::OPEN_TOURNEY_LOBBY,
            [this](const Row& row) { onOpenTourneyLobby(*row); });
     listen(_views.tourneyLobby, AppUIEvent::SHOW_CONFIRMATION_ALERT, [this](const ConfirmationAlert& alert) {
-        _router.alerts->show(alert.messTxt, alert.buttonsInfo);
+        _router.alerts->show(alert.messTxt, alert.buttonsInfo, alert.winTitle);
     });
 
-    listen(_context, AppControlEvent::HANDLE_TRNY_UPDATE, [this] { updateTourneyDelta(); });
+    listen(_context, AppControlEvent::HANDLE_TRNY_UPDATE, [this] { onTrnyUpdate(); });
     listen(_context, AppControlEvent::HANDLE_TRNY_DELTADATA, [this] { updateTourneyDelta(); });
     const auto route = [this](const Event<Json>& event, void (TourneyFlow::*handler)(const Json&)) {
         listen(_context, event, [this, handler](const Json& data) { (this->*handler)(data); });
@@ -108,40 +112,62 @@ void TourneyFlow::onTrnyRankUpdate(const Json& message) {
 }
 
 void TourneyFlow::updateTourneyDelta() {
-    const QVAppModel& appModel = QVAppModel::getInstance();
-    for (const std::string& key : appModel.trnyDeltaHashmap) {
-        const Row row = appModel.getTourneyObject(key);
-        if (!row)
-            continue;
+    for (const Row& row : rowsOfLastDelta()) {
         _views.tourneyLobby.showTourneyLobby(*row);
-        if (TourneyTable* table = _router.tables->tourneyTable(TourneyRound::ofRow(*row))) {
-            table->updateTourneyVO(*row);
-            table->updateTourneyDelta();
-        }
+        if (TourneyTable* table = _router.tables->tourneyTable(TourneyRound::ofRow(*row)))
+            updateTable(*table, *row);
     }
     _views.tourneyLobby.followRow();
     _views.lobby.updateTourneyDelta();
 }
 
+/// A full list, or a registration answer. A full list may end a round that no delta has named, as one that
+/// ended while the lobby connection was down, so every open table reads its round's row.
+void TourneyFlow::onTrnyUpdate() {
+    for (const Row& row : rowsOfLastDelta())
+        _views.tourneyLobby.showTourneyLobby(*row);
+    const QVAppModel& appModel = QVAppModel::getInstance();
+    for (const auto& [round, table] : _router.tables->tourneyTables()) {
+        if (const Row row = appModel.getTourneyObject(round.key()))
+            updateTable(*table, *row);
+    }
+    _views.tourneyLobby.followRow();
+    _views.lobby.updateTourneyDelta();
+}
+
+std::vector<Row> TourneyFlow::rowsOfLastDelta() {
+    const QVAppModel& appModel = QVAppModel::getInstance();
+    std::vector<Row> rows;
+    for (const std::string& key : appModel.trnyDeltaHashmap)
+        if (Row row = appModel.getTourneyObject(key))
+            rows.push_back(std::move(row));
+    return rows;
+}
+
+void TourneyFlow::updateTable(TourneyTable& table, const Json& row) {
+    table.updateTourneyVO(row);
+    table.updateTourneyDelta();
+}
+
 void TourneyFlow::showRegisterResponse(const Json& answer) {
-    const std::string message = textAt(answer, "message");
-    if (flagAt(answer, "isSuccess")) {
+    const bool isSuccess = flagAt(answer, "isSuccess");
+    if (isSuccess)
         _views.tourneyLobby.onUpdatePlayerState({textAt(answer, "tournamentId"), textAt(answer, "roundId")});
-        _router.alerts->show(message, {{"Ok"}});
-        return;
+    const std::string message = textAt(answer, "message");
+    // A request that went unheard, or a refusal without a text, leaves no question that "Yes" could answer.
+    const bool isUnheard = textAt(answer, "messageName").ends_with("Error");
+    if (isSuccess || isUnheard) {
+        _router.alerts->show(message, {{"Ok"}}, TITLE);
+    } else if (message.empty()) {
+        _router.alerts->show(services::REFUSED_WITHOUT_REASON, {{"Ok"}}, TITLE);
+    } else {
+        const bool needsActivation = textAt(answer, "string_code") == "activation_required";
+        const auto openPage = [this, needsActivation] {
+            needsActivation ? _router.pages->showProfile() : _router.pages->showCashier();
+        };
+        // Later, because a guest gets this same alert in place of the page.
+        _router.alerts->show(message, {{"Yes", [this, openPage] { later(openPage); }}, {"No"}}, TITLE);
     }
-    // Without a text there is no question that "Yes" could answer.
-    if (message.empty()) {
-        _router.alerts->show("Problem while connecting to server.. Please check your internet connection!",
-                             {{"Ok"}});
-        return;
-    }
-    const bool needsActivation = textAt(answer, "string_code") == "activation_required";
-    const auto openPage = [this, needsActivation] {
-        needsActivation ? _router.pages->showProfile() : _router.pages->showCashier();
-    };
-    // Later, because a guest gets this same alert in place of the page.
-    _router.alerts->show(message, {{"Yes", [this, openPage] { later(openPage); }}, {"No"}});
 }
 
 } // namespace rummy::screens

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "core/JsonFwd.h"
+#include "model/lobby/Row.h"
 #include "screens/router/Topic.h"
+
+namespace rummy::table {
+class TourneyTable;
+}
 
 namespace rummy::screens {
 
@@ -18,6 +23,9 @@ private:
     void onTrnyPlayerStateUpdate(const core::Json& message);
     void onTrnyRankUpdate(const core::Json& message);
     void updateTourneyDelta();
+    void onTrnyUpdate();
+    static std::vector<model::Row> rowsOfLastDelta();
+    static void updateTable(table::TourneyTable& table, const core::Json& row);
     void showRegisterResponse(const core::Json& answer);
 };
 

@@ -73,6 +73,10 @@ void AppTitleBar::setCloseButtonState(bool enabled) {
     _close->setAlpha(enabled ? 1 : 0.5);
 }
 
+platform::DisplayObject* AppTitleBar::hitTestInside(platform::Point point) {
+    return _question && _question->isShowing() ? nullptr : QVViewComp::hitTestInside(point);
+}
+
 void AppTitleBar::updateGameNavigation(int index) {
     _rightArrow->setVisible(index == 0);
     _leftArrow->setVisible(index != 0 && index != -1);

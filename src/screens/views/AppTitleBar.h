@@ -23,6 +23,11 @@ public:
     void updateGameSummaryBtn(bool visible) { _subMenu->updateGameSummaryBtn(visible); }
     void updateNetIdentifier(bool isOnline) { _subMenu->updateNetstatus(isOnline); }
     void hideSubMenu() { _subMenu->hide(); }
+    /// While the table's question shows, the bar takes no touches: what is asked is answered first.
+    void holdBehind(platform::Ref<const platform::DisplayObject> question) { _question = question; }
+
+protected:
+    platform::DisplayObject* hitTestInside(platform::Point point) override;
 
 private:
     void createView() override;
@@ -38,6 +43,7 @@ private:
     Button* _leftArrow = nullptr;
     Button* _rightArrow = nullptr;
     bool _isGame = false;
+    platform::Ref<const platform::DisplayObject> _question;
 };
 
 } // namespace rummy::screens

@@ -20,9 +20,4 @@ ImageComp::ImageComp(const std::string& url, double width, double height) {
     });
 }
 
-void BannerComp::onAddedToStage() {
-    if (children().empty())
-        add<ImageComp>(_url);
-}
-
 } // namespace rummy::screens

@@ -16,15 +16,4 @@ private:
     ui::Owned<ui::TextureLoaderService> _loader;
 };
 
-/// A banner, which is not loaded until it is first displayed.
-class BannerComp : public ui::QVSprite {
-public:
-    explicit BannerComp(std::string url) : _url(std::move(url)) {}
-
-private:
-    void onAddedToStage() override;
-
-    std::string _url;
-};
-
 } // namespace rummy::screens

@@ -72,6 +72,10 @@ void LobbyScreen::uupdateUserData() {
     _gameList->updateUserData();
 }
 
+void LobbyScreen::clearFilters() {
+    _gameList->clearFilters();
+}
+
 void LobbyScreen::showMyFavourites() {
     _favourites->show();
 }

@@ -24,6 +24,8 @@ public:
     void updateTourneyDelta() { showLobby(); }
     void updatePlayersCount();
     void uupdateUserData();
+    /// For the next player.
+    void clearFilters();
 
     void showMyFavourites();
     void updateFavorites();

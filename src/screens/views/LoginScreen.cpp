@@ -171,6 +171,9 @@ void LoginScreen::enableLogin() {
     setButtonsEnabled(true);
     rememberFields();
     setFieldsActive(true);
+    // Beside a LOGIN that works again, it would say to wait for nothing.
+    if (_isShowingWait)
+        showStatus({});
 }
 
 void LoginScreen::showLoginFailure(const std::string& message) {
@@ -192,6 +195,7 @@ void LoginScreen::submit() {
     clearElements();
     setButtonsEnabled(false);
     showStatus("Validating Credentials. Please wait.. ");
+    _isShowingWait = true;
     dispatch(AppUIEvent::LOGIN_CLICKED, login);
 }
 
@@ -214,6 +218,7 @@ void LoginScreen::openForgotPassword() {
 }
 
 void LoginScreen::showStatus(const std::string& text) {
+    _isShowingWait = false;
     _status->setText(text);
     const platform::Size size = _status->textSize();
     _statusPlate->setVisible(!text.empty());

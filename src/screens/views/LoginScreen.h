@@ -19,7 +19,7 @@ public:
     void clearElements();
     /// Empties the status line, and puts the inputs back unless a table is open.
     void addElements();
-    /// Makes the buttons and the inputs work; the status line stays.
+    /// Makes the buttons and the inputs work; the status line stays, unless it only said to wait.
     void enableLogin();
     void showLoginFailure(const std::string& message = {});
 
@@ -65,6 +65,7 @@ private:
     Label* _status = nullptr;
     /// Until then the fields are empty only because a remembered session skipped this screen.
     bool _hasShownFields = false;
+    bool _isShowingWait = false;
 };
 
 } // namespace rummy::screens

@@ -69,15 +69,22 @@ void SessionAPIRequestor::checkUserSession() {
         _retry.cancel();
         reply("Session", {{"isValid", isValidSession(details)}});
     };
-    const auto onFault = [this](const Json&) { reply("Session", {{"isValid", false}}); };
-    const auto onError = [this](const std::string&) {
-        if (!_isSessionActive && !_retry.isActive())
+    // An error page or an error object comes from a server, or a proxy, that cannot say anything of the
+    // session: it must not end the player's games.
+    const auto onFailure = [this](const auto&) {
+        if (!_isSessionActive && !_isStopped && !_retry.isActive())
             _retry = after(SESSION_RETRY_DELAY, [this] { checkUserSession(); });
     };
+    _isStopped = false;
     if (!isInitialised())
         initialise();
     call("authentication.get_session_details", {apiKeyId(), loginSessionId()},
-         {whileSameSession(onResult), whileSameSession(onFault), onError});
+         {whileSameSession(onResult), onFailure, onFailure});
+}
+
+void SessionAPIRequestor::stopRetrying() {
+    _isStopped = true;
+    _retry.cancel();
 }
 
 WalletAPIRequestor::WalletAPIRequestor()

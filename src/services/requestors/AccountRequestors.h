@@ -21,15 +21,19 @@ public:
     void logout();
 };
 
-/// Asks whether the login session is still valid: "Session".
+/// Asks whether the login session is still valid: "Session", only on a result. A failure to reach the
+/// server, an error page or an error object says nothing of the session.
 class SessionAPIRequestor : public RPCRequestor {
 public:
     SessionAPIRequestor();
-    /// Until the run's first result, a transport failure is followed by another try.
+    /// Until the run's first result, a failure is followed by another try.
     void checkUserSession();
+    /// Until the next check, also after a call that is still on its way.
+    void stopRetrying();
 
 private:
     bool _isSessionActive = false;
+    bool _isStopped = false;
     platform::Slot _retry;
 };
 

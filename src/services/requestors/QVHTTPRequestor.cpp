@@ -26,16 +26,17 @@ void logRegistration(platform::Form form) {
 
 } // namespace
 
-void QVHTTPRequestor::requestServerData(const std::string& url, platform::Form form,
-                                        const std::string& messageName) {
+platform::Handle QVHTTPRequestor::requestServerData(const std::string& url, platform::Form form,
+                                                    const std::string& messageName) {
     form.emplace_back("nocache", core::numberText(Lib::getTimeStamp()));
     platform::HttpRequest request = platform::HttpRequest::postForm(url, form);
     request.headers.emplace_back("pragma", "no-cache");
-    platform::Network::current().send(*this, std::move(request), [this, messageName](const auto& response) {
-        onResponse(response, messageName);
-    });
+    platform::Handle sent = platform::Network::current().send(
+        *this, std::move(request),
+        [this, messageName](const auto& response) { onResponse(response, messageName); });
     if (messageName == REGISTRATION)
         logRegistration(std::move(form));
+    return sent;
 }
 
 void QVHTTPRequestor::onResponse(const platform::HttpResponse& response, const std::string& messageName) {

@@ -12,8 +12,10 @@ public:
     static constexpr const char* PLAYERS = "Players";
     static constexpr const char* REGISTRATION = "registration";
 
-    /// Requests may overlap: each reply is read and tagged by the `messageName` of its own request.
-    void requestServerData(const std::string& url, platform::Form form, const std::string& messageName);
+    /// Requests may overlap: each reply is read and tagged by the `messageName` of its own request. Ending
+    /// the request early leaves its outcome unheard.
+    platform::Handle requestServerData(const std::string& url, platform::Form form,
+                                       const std::string& messageName);
 
 private:
     void onResponse(const platform::HttpResponse& response, const std::string& messageName);

@@ -5,6 +5,7 @@
 #include "model/QVAppModel.h"
 #include "model/events/TourneyDataEvent.h"
 #include "platform/net/Encoding.h"
+#include "services/FailureTexts.h"
 #include "services/Settings.h"
 
 namespace rummy::services {
@@ -34,7 +35,7 @@ std::string codeOf(const Json& fault) {
 /// Something to show the player, whatever the fault carried.
 std::string textOf(const Json& fault) {
     const std::string text = fault.is_object() ? codeOf(fault) : core::toText(fault);
-    return text.empty() ? "The request was refused. Please try again." : text;
+    return text.empty() ? REFUSED_WITHOUT_REASON : text;
 }
 
 Json recordOf(const TourneyRegistration& request, const std::string& message) {
@@ -88,7 +89,7 @@ PendingInvokation TourneyRegisterRequestor::registrationAnswers(const TourneyReg
         reply("TourneyRegisterFail", registrationFaultRecord(request, fault));
     };
     const auto onError = [this](const std::string&) {
-        reply("TourneyRegisterError", {{"message", "onError"}});
+        reply("TourneyRegisterError", {{"message", CONNECTION_PROBLEM}});
     };
     return {onResult, onFault, onError};
 }
@@ -103,7 +104,7 @@ PendingInvokation TourneyRegisterRequestor::unregistrationAnswers(const TourneyR
         reply("TourneyUnRegisterFail", recordOf(request, textOf(fault)));
     };
     const auto onError = [this, request](const std::string&) {
-        reply("TourneyUnRegisterError", recordOf(request, ""));
+        reply("TourneyUnRegisterError", recordOf(request, CONNECTION_PROBLEM));
     };
     return {onResult, onFault, onError};
 }

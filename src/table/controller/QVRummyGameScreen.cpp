@@ -8,6 +8,7 @@
 #include "table/controller/TableParts.h"
 #include "table/seats/GameInfoBar.h"
 #include "table/seats/OnTableDisplayComp.h"
+#include "ui/alerts/AlertWindow.h"
 
 namespace rummy::table {
 
@@ -38,6 +39,10 @@ TableWindows& QVRummyGameScreen::windows() {
 
 TourneyTable* QVRummyGameScreen::tourney() {
     return _parts->tourney.get();
+}
+
+const platform::DisplayObject& QVRummyGameScreen::alert() const {
+    return _parts->views.alert;
 }
 
 void QVRummyGameScreen::onOrientationChange() {

@@ -22,6 +22,8 @@ public:
     TableWindows& windows();
     /// Null unless this is a tournament table.
     TourneyTable* tourney();
+    /// The table's questions, which are answered before anything else is touched.
+    const platform::DisplayObject& alert() const;
 
     /// The internet has been found reachable, or not.
     void netConnectivity(bool isReachable);

@@ -54,11 +54,12 @@ void AvatarContainer::cleanAvatar() {
 }
 
 void AvatarContainer::showActive() {
-    const int turnSeat = QVAppModel::getSeatNo(game().turnVO.playerId, game().seatsVO);
     stopTimer();
-    for (const auto& seat : game().seatsVO.seats)
-        if (seat && seat->clientSeatNumber == turnSeat)
-            activate(*seat);
+    // The turn of a player without a seat would light the bottom one, and read as the player's own.
+    if (const model::SeatDetailVO* turn = game().seatsVO.find(game().turnVO.playerId))
+        for (const auto& seat : game().seatsVO.seats)
+            if (seat && seat->clientSeatNumber == turn->clientSeatNumber)
+                activate(*seat);
 }
 
 void AvatarContainer::showUserTimer() {

@@ -33,10 +33,15 @@ AvatarTimerComp::AvatarTimerComp(double compWidth)
 
 void AvatarTimerComp::startCountDown(int seconds) {
     stopCountDown();
-    _remainingTime = seconds;
-    _timerTxt.setText(std::to_string(std::max(seconds, 0)));
-    _mTimer = every(1s, [this] { onTick(); });
     setVisible(true);
+    // A turn whose own time is gone, or was never told, has its extra time left.
+    if (seconds <= 0) {
+        startExtraTime();
+    } else {
+        _remainingTime = seconds;
+        _timerTxt.setText(std::to_string(seconds));
+        _mTimer = every(1s, [this] { onTick(); });
+    }
     dispatch(STARTED);
 }
 
@@ -47,21 +52,29 @@ void AvatarTimerComp::stopCountDown() {
     setVisible(false);
 }
 
+void AvatarTimerComp::startExtraTime() {
+    _remainingTime = EXTRA_SECONDS;
+    _extraTime.setVisible(true);
+    _timerTxt.setText(std::to_string(_remainingTime));
+    showRed(true);
+    _mTimer = every(1s, [this] { onTick(); });
+}
+
 void AvatarTimerComp::onTick() {
-    // A countdown that starts at 0 has no extra time to go to.
-    const bool hasRunOut = _remainingTime == 1;
-    _remainingTime = std::max(_remainingTime, 1) - 1;
+    --_remainingTime;
     if (isPlayer && _remainingTime <= AUDIBLE_FROM)
         playSound("timeTicker");
-
-    if (hasRunOut && _extraTime.isVisible()) {
+    if (_remainingTime > 0) {
+        _timerTxt.setText(std::to_string(_remainingTime));
+        showRed(_remainingTime <= RED_FROM);
+    } else if (_extraTime.isVisible()) {
+        // The end of the extra time stays in sight until the turn passes.
         _mTimer.cancel();
-    } else if (hasRunOut) {
-        _remainingTime = EXTRA_SECONDS;
-        _extraTime.setVisible(true);
+        _timerTxt.setText("0");
+    } else {
+        _mTimer.cancel();
+        startExtraTime();
     }
-    _timerTxt.setText(std::to_string(_remainingTime));
-    showRed(_remainingTime <= RED_FROM);
 }
 
 void AvatarTimerComp::showRed(bool isRed) {

@@ -20,6 +20,7 @@ public:
     bool isPlayer = false;
 
 private:
+    void startExtraTime();
     void onTick();
     void showRed(bool isRed);
 

@@ -3,6 +3,7 @@
 #include "core/Formatter.h"
 #include "core/Numbers.h"
 #include "model/events/GameUIEvent.h"
+#include "platform/Clock.h"
 #include "table/TableContext.h"
 #include "ui/Layout.h"
 #include "ui/ThemeProps.h"
@@ -35,6 +36,8 @@ void OnTableDisplayComp::createView() {
 void OnTableDisplayComp::updateInfo() {
     if (game().tableConfigVO.id.empty())
         return;
+    if (game().stateVO.state != RummyEnums::STATE_STARTING)
+        _fullSince.reset();
 
     const std::string& state = game().stateVO.state;
     if (state == RummyEnums::STATE_WAITING) {
@@ -67,24 +70,36 @@ std::int64_t OnTableDisplayComp::freeSeats() const {
 
 void OnTableDisplayComp::updateStarting() {
     const bool isFull = freeSeats() == 0;
-    int seconds = core::toInt32(core::roundHalfUp(game().stateVO.remainingTime));
-    if (_countdown.isActive()) {
-        if (!isFull)
-            return;
+    const platform::Seconds now = platform::Clock::current().elapsed();
+    if (!isFull)
+        _fullSince.reset();
+    else if (!_fullSince)
+        _fullSince = now;
+    // Until somebody fills the table, the count goes on as it began.
+    if (_countdown.isActive() && !isFull)
+        return;
+
+    const model::StateVO& state = game().stateVO;
+    double secondsLeft = state.remainingTime - (now - state.receivedAt).count();
+    if (isFull)
+        secondsLeft = std::min(secondsLeft, game().tableConfigVO.waitTimeOnMaximumPlayerJoin -
+                                                (now - *_fullSince).count());
+    const int seconds = core::toInt32(core::roundHalfUp(secondsLeft));
+    if (_countdown.isActive() && seconds == _remainingTime)
+        return;
+    if (_countdown.isActive())
         cleanUp();
-    } else if (isFull) {
-        seconds = std::min(seconds, game().tableConfigVO.waitTimeOnMaximumPlayerJoin);
-    }
     if (seconds > 0)
         startTickerTimer(seconds);
 }
 
 void OnTableDisplayComp::startTickerTimer(int seconds) {
+    _remainingTime = seconds;
     showInfoText(filled("Starting", std::to_string(seconds)));
-    const auto onStep = [this, seconds](int step) {
-        if (seconds - step <= COMMITTED_SECONDS)
+    const auto onStep = [this](int) {
+        if (--_remainingTime <= COMMITTED_SECONDS)
             dispatch(model::GameUIEvent::DISABLE_CLOSE_GAME);
-        showInfoText(filled("Starting", std::to_string(seconds - step)));
+        showInfoText(filled("Starting", std::to_string(_remainingTime)));
     };
     _countdown = repeat(1s, seconds, onStep, [this] { cleanUp(); });
 }

@@ -29,6 +29,9 @@ private:
     Image* _plate = nullptr;
     Label* _line = nullptr;
     platform::Slot _countdown;
+    int _remainingTime = 0;
+    /// Since when the table has been full, for the shorter wait of a full table.
+    std::optional<platform::Seconds> _fullSince;
     platform::Slot _autoHide;
     bool _isAutoHideMessage = false;
 };

@@ -42,7 +42,14 @@ void ConnectionStatusComp::createView() {
 }
 
 void ConnectionStatusComp::updateState() {
-    _signal->setTexture(getNewAppUITexture(QVAppModel::getInstance().isConnected ? "signalOn" : "signalOff"));
+    const bool isOn = QVAppModel::getInstance().isConnected && _isTableConnected;
+    if (_signal)
+        _signal->setTexture(getNewAppUITexture(isOn ? "signalOn" : "signalOff"));
+}
+
+void ConnectionStatusComp::setTableConnected(bool isConnected) {
+    _isTableConnected = isConnected;
+    updateState();
 }
 
 void UserNameComp::createView() {

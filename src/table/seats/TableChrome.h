@@ -21,15 +21,17 @@ private:
     platform::Slot _timer;
 };
 
-/// Whether the internet is reachable.
+/// Whether the internet is reachable and the table's connection is up.
 class ConnectionStatusComp : public TableComp {
 public:
     void updateState();
+    void setTableConnected(bool isConnected);
 
 private:
     void createView() override;
 
     Image* _signal = nullptr;
+    bool _isTableConnected = true;
 };
 
 /// The player's own alias.

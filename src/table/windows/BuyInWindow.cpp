@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "model/QVAppModel.h"
 #include "model/QVMessageModel.h"
+#include "model/events/AppUIEvent.h"
 #include "model/events/GameUIEvent.h"
 #include "platform/controls/Slider.h"
 #include "table/TableTexts.h"
@@ -71,7 +72,9 @@ void BuyInWindow::updateData(const model::BuyInPrompt& prompt) {
         isVisible() && prompt.winFor == _prompt.winFor && prompt.playerSeatId == _prompt.playerSeatId;
     _prompt = prompt;
     _panel->setTitleLabel(ui::langText(isBuyIn ? "BuyInHeader" : "RefillHeader"));
-    updateBalance();
+    // The last wallet answer may be a minute old, and older than the player's last buy-in.
+    if (!isVisible())
+        _balance->setText({});
 
     const model::TableConfigVO& config = game().tableConfigVO;
     const double minimum = core::roundAmount(config.minimumLockAmount.amount - prompt.inGameAmt);
@@ -106,24 +109,28 @@ bool BuyInWindow::sitWithRefund(int seat) {
 }
 
 void BuyInWindow::updateBalance() {
-    const std::string& cashType = game().tableConfigVO.maximumLockAmount.cashType;
     const auto& wallet = model::QVMessageModel::getInstance().rummyMessageVO.walletVO;
-    _currency = wallet ? currencyName(cashType) : cashType;
-    if (wallet)
-        _balance->setText(numberText(balanceOf(*wallet, cashType)) + " " + _currency);
+    if (isVisible() && wallet)
+        _balance->setText(withUnit(balanceOf(*wallet, cashType())));
 }
 
 void BuyInWindow::showChoice() {
     _choice->setText(withUnit(_slider->value()));
 }
 
+const std::string& BuyInWindow::cashType() const {
+    return game().tableConfigVO.maximumLockAmount.cashType;
+}
+
 std::string BuyInWindow::withUnit(double amount) const {
-    return numberText(amount) + " " + (_currency == "Cash_INR" ? "INR" : _currency);
+    return table::withUnit(numberText(amount), cashType());
 }
 
 void BuyInWindow::show() {
-    if (!std::exchange(_hasSatAutomatically, false))
-        TableWindow::show();
+    if (std::exchange(_hasSatAutomatically, false) || isVisible())
+        return;
+    TableWindow::show();
+    dispatch(model::AppUIEvent::REQUEST_WALLET);
 }
 
 void BuyInWindow::send() {

@@ -15,20 +15,23 @@ public:
     /// Prepares the next showing, or sits the player down with the refund of a drop and go, in which case the
     /// next `show` does nothing.
     void updateData(const model::BuyInPrompt& prompt);
+    /// Asks for the balances, which it shows when they come.
     void show() override;
+    /// A wallet answer has come.
+    void updateBalance();
+    /// What the window was last prepared for.
+    model::BuyInPurpose purpose() const { return _prompt.winFor; }
 
 private:
     void createView() override;
     Label& addRow(std::string_view titleKey, double y);
     bool sitWithRefund(int seat);
-    void updateBalance();
     void showChoice();
+    const std::string& cashType() const;
     std::string withUnit(double amount) const;
     void send();
 
     model::BuyInPrompt _prompt;
-    /// As the player reads it.
-    std::string _currency;
     bool _hasSatAutomatically = false;
 
     ui::GenericPopBg* _panel = nullptr;

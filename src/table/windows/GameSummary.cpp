@@ -125,6 +125,7 @@ void GameSummary::updateJoker() {
 void GameSummary::updateRows() {
     _list->content().removeChildren();
     double top = FIRST_ROW_TOP;
+    std::optional<double> winnerBottom;
     int index = 0;
     for (const model::PlayerScoreVO& entry : game().scoreVO.playersScore) {
         if (index == model::CLIENT_SEAT_COUNT)
@@ -132,10 +133,13 @@ void GameSummary::updateRows() {
         _list->content()
             .add<PlayerGameSummary>(index++, entry, game())
             .setPosition((_list->width() - PlayerGameSummary::SIZE.width) / 2, top);
+        if (entry.isWinner() && !winnerBottom)
+            winnerBottom = top + PlayerGameSummary::SIZE.height;
         top += ROW_STEP;
     }
     _list->setContentLength(top);
-    _list->scrollTo(0);
+    // The list shows the top rows, the player's own first, and the winner wherever they are.
+    _list->scrollTo(std::max(0.0, winnerBottom.value_or(0) + FIRST_ROW_TOP - _list->height()));
 }
 
 void GameSummary::startCountdown() {

@@ -25,16 +25,11 @@ constexpr double SCORE_LEFT = 832;
 /// Dark lettering must stay readable on the winner's colour.
 constexpr double WINNER_TINT_ALPHA = 0.25;
 
-bool isWinner(const model::PlayerScoreVO& entry) {
-    return entry.gameResult == "winner" || entry.gameResult == "undying" ||
-           (entry.gameResult == "melded" && entry.gamePoints == "0");
-}
-
 } // namespace
 
 PlayerGameSummary::PlayerGameSummary(int index, const model::PlayerScoreVO& entry,
                                      const model::RummyGameVO& game) {
-    const bool hasWon = isWinner(entry);
+    const bool hasWon = entry.isWinner();
     const platform::Color winnerColor = ThemeProps::getThemeColor(ThemeProps::GAME_SUMMARY_WINNER_ROW_COLOR);
     const platform::Rect inside{FRAME, FRAME, SIZE.width - 2 * FRAME, SIZE.height - 2 * FRAME};
     addPlate({0, 0, SIZE.width, SIZE.height}, hasWon ? winnerColor : ThemeProps::LIGHT_GRAY_COLOR,

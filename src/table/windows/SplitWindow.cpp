@@ -22,7 +22,7 @@ public:
         addPlate({0, 1, ROW.width, ROW.height - 2}, ui::ThemeProps::LIGHT_GRAY_COLOR);
         addText(infoStyle(20, "left", share.playerId), {16, 6, 180, 28});
         addText(infoStyle(20, "right",
-                          core::numberText(share.winningAmt.amount) + " " + share.winningAmt.cashType),
+                          withUnit(core::numberText(share.winningAmt.amount), share.winningAmt.cashType)),
                 {240, 6, 180, 28});
         if (share.isAgreed)
             addImage("completedIcon", {ROW.width - 28, ROW.height / 2}).centerPivot();
@@ -35,6 +35,9 @@ void SplitWindow::createView() {
     // Unlike the other windows, this one is placed without the screen's spare room.
     setPivot(TableCanvas::spare() * -0.5);
     addPanel(PANEL, ui::langText("SplitWindowTitle"));
+    // Once the buttons have gone, whether agreed or never offered, only this closes the window.
+    addCloseButton("Close",
+                   {PANEL.width - 28, ui::GenericPopBg::PADDING + ui::GenericPopBg::HEADER_HEIGHT / 2}, 0.7);
     _question = &addText(infoStyle(22, "center", ui::langText("SplitConfirm")),
                          {(PANEL.width - QUESTION_WIDTH) / 2, 72, QUESTION_WIDTH, 40});
     _rows = &add<Sprite>();

@@ -38,7 +38,7 @@ public:
         add<AvatarUser>(clientSeat, 55, 52);
         addText(infoStyle(20, "left", winner.id), {62, 14, 166, 28});
         const model::AmountVO& won = winner.winningAmt;
-        addText(infoStyle(20, "right", cutToHundredths(won.amount) + " " + currencyName(won.cashType)),
+        addText(infoStyle(20, "right", withUnit(cutToHundredths(won.amount), won.cashType)),
                 {ROW_WIDTH - 160, 14, 160, 28})
             .setColor(skinColor());
         addRectangle({0, ROW_STEP - 3, ROW_WIDTH, 1}, ThemeProps::LIGHT_GRAY_COLOR);
@@ -81,8 +81,10 @@ void WinnerWindow::update() {
 }
 
 void WinnerWindow::setPlayingNextRound(bool isPlaying) {
-    game().gameInfoVO.playingNextRound = isPlaying;
-    game().gameInfoVO.nextRoundSeat = QVAppModel::getActualSeatId(QVAppModel::alias(), game().seatsVO);
+    // Who watches has no seat to keep, and would be sat and charged at one never chosen.
+    const model::SeatDetailVO* seat = game().seatsVO.find(QVAppModel::alias());
+    game().gameInfoVO.playingNextRound = isPlaying && seat;
+    game().gameInfoVO.nextRoundSeat = seat ? seat->serverSeatNumber : 0;
 }
 
 } // namespace rummy::table

@@ -42,8 +42,10 @@ void AlertWindow::createButtons() {
         *button = &add<AlertButton>([this] { hide(); });
 }
 
-void AlertWindow::update(const std::string& message, const std::vector<model::ButtonVO>& buttons) {
+void AlertWindow::update(const std::string& message, const std::vector<model::ButtonVO>& buttons,
+                         const std::string& title) {
     setButtons(buttons);
+    _panel->setTitleLabel(title.empty() ? textStyle("GenericPopup.Title").text : title);
     _messageStr = message;
     _message->setText(message);
     _autoHide.cancel();
@@ -88,9 +90,10 @@ void AlertWindow::placeButtons(double centerX, double y) {
     _single->setPosition(centerX - Global::BUTTON_WIDTH / 2, y);
 }
 
-void TourneyAlert::update(const std::string& message, const std::vector<model::ButtonVO>& buttons) {
+void TourneyAlert::update(const std::string& message, const std::vector<model::ButtonVO>& buttons,
+                          const std::string& title) {
     _countdown.cancel();
-    AlertWindow::update(message, buttons);
+    AlertWindow::update(message, buttons, title);
 }
 
 void TourneyAlert::showTourneyTimerAlert(const std::string& text, double secondsLeft, double secondsElapsed) {

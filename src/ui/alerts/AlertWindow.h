@@ -14,8 +14,9 @@ class Shade;
 /// `later`.
 class AlertWindow : public QVViewComp {
 public:
-    /// Fills a window that has been built, without showing it.
-    virtual void update(const std::string& message, const std::vector<model::ButtonVO>& buttons = {});
+    /// Fills a window that has been built, without showing it. Without a title the header keeps the layout's.
+    virtual void update(const std::string& message, const std::vector<model::ButtonVO>& buttons = {},
+                        const std::string& title = {});
     virtual void show() { setVisible(true); }
     void hide() { setVisible(false); }
 
@@ -48,7 +49,8 @@ private:
 /// An alert whose message counts down: each "xxx" in it reads as the minutes and seconds that are left.
 class TourneyAlert : public AlertWindow {
 public:
-    void update(const std::string& message, const std::vector<model::ButtonVO>& buttons = {}) override;
+    void update(const std::string& message, const std::vector<model::ButtonVO>& buttons = {},
+                const std::string& title = {}) override;
     void showTourneyTimerAlert(const std::string& text, double secondsLeft, double secondsElapsed);
 
 private:

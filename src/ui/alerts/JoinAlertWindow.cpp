@@ -57,7 +57,8 @@ platform::Label& JoinAlertWindow::addRow(int index, const std::string& caption) 
     return value;
 }
 
-void JoinAlertWindow::update(const std::string&, const std::vector<model::ButtonVO>& buttons) {
+void JoinAlertWindow::update(const std::string&, const std::vector<model::ButtonVO>& buttons,
+                             const std::string&) {
     setButtons(buttons);
     const std::string amount = core::textAt(data, "initial_wager_amount");
     if (core::textAt(data, "betIconType") == "rs") {

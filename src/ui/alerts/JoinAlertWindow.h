@@ -9,8 +9,9 @@ namespace rummy::ui {
 /// as a favourite.
 class JoinAlertWindow : public AlertWindow {
 public:
-    /// Fills the window from `data`; the message is not shown.
-    void update(const std::string& message, const std::vector<model::ButtonVO>& buttons) override;
+    /// Fills the window from `data`; the message and the title are not shown.
+    void update(const std::string& message, const std::vector<model::ButtonVO>& buttons,
+                const std::string& title = {}) override;
     /// Each time with the favourites toggle off.
     void show() override;
 

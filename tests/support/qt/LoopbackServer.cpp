@@ -47,17 +47,40 @@ platform::Options LoopbackServer::clientOptions() const {
 }
 
 void LoopbackServer::serveNextClient() {
-    QTcpSocket* client = _server->nextPendingConnection();
+    auto* client = static_cast<QSslSocket*>(_server->nextPendingConnection());
+    const int number = static_cast<int>(_clients.size());
+    _clients.push_back(client);
     QObject::connect(client, &QTcpSocket::disconnected, _server.get(), [this] { ++closedConnections; });
-    QObject::connect(client, &QTcpSocket::readyRead, _server.get(), [this, client] {
+    QObject::connect(client, &QTcpSocket::readyRead, _server.get(), [this, client, number] {
         const QByteArray bytes = client->readAll();
         received += bytes.toStdString();
+        if (onReceived)
+            return onReceived(number, {bytes.data(), static_cast<std::size_t>(bytes.size())});
         if (!bytes.contains("\r\n\r\n"))
             return;
         client->write(reply.data(), std::ssize(reply));
         if (closesAfterReply)
             client->disconnectFromHost();
     });
+}
+
+QSslSocket* LoopbackServer::client(int number) const {
+    if (number < 0 || number >= std::ssize(_clients))
+        return nullptr;
+    QSslSocket* found = _clients[static_cast<std::size_t>(number)];
+    return found->state() == QAbstractSocket::ConnectedState ? found : nullptr;
+}
+
+void LoopbackServer::write(int number, std::string_view bytes) {
+    if (QSslSocket* found = client(number)) {
+        found->write(bytes.data(), std::ssize(bytes));
+        found->flush();
+    }
+}
+
+void LoopbackServer::close(int number) {
+    if (QSslSocket* found = client(number))
+        found->disconnectFromHost();
 }
 
 } // namespace rummy::test

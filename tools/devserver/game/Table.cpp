@@ -25,18 +25,25 @@ void Table::connect(Peer& peer) {
 }
 
 void Table::describe(Peer& peer) const {
+    const Json config{{"id", std::to_string(_id)}, {"config", stakes().toConfig()}};
+    const bool isConfigLast = peer.account->openTable == _id &&
+                              std::bernoulli_distribution(_house.gameBeforeConfigShare)(_house.random);
+    if (!isConfigLast)
+        peer.send("table_config", config);
+    describeGame(peer);
+    if (isConfigLast)
+        peer.send("table_config", config);
+}
+
+void Table::describeGame(Peer& peer) const {
     const Player* own = _room.find(*peer.account);
     const bool isDealing = _deal && !_deal->isOver();
     const bool showsWinners = _room.state() == RummyEnums::STATE_WINNER;
 
-    peer.send("table_config", {{"id", std::to_string(_id)}, {"config", stakes().toConfig()}});
     // This clears the client's table, where the cards of a deal whose end it missed may still lie.
     if (peer.account->openTable == _id)
         peer.send("version", {{"version", "1"}});
-    // A client that has ticked "Don't deal next game" leaves on this message, which must not cost it the
-    // deal.
-    if (stakes().isTournament() || !(stakes().isPoints() && isDealing && own && _deal->includes(*own)))
-        peer.send("round_id", {{"round_id", _roundId}});
+    peer.send("round_id", {{"round_id", _roundId}});
     peer.send("state", _room.stateJson());
     peer.send("seats", _room.seatsJson());
     if (!_round)

@@ -50,7 +50,9 @@ private:
     void stand(Player& player);
     void inviteComputers();
     void seatComputers();
+    /// A player coming back may hear the game before the configuration.
     void describe(Peer& peer) const;
+    void describeGame(Peer& peer) const;
 
     // Rounds: TableRounds.cpp
     std::vector<std::shared_ptr<Player>> seated() const;

@@ -17,6 +17,7 @@ constexpr std::string_view CLOSING_FRAME{"\xff\x00", 2};
 constexpr std::size_t KEY3_SIZE = 8;
 constexpr std::size_t LARGEST_FRAME = 1 << 20;
 constexpr std::string_view JSON_PACKET = "4:::";
+constexpr platform::Seconds ANSWER_CHECK = 100ms;
 
 /// A key's digits divided by its blanks, as four bytes with the highest first.
 std::string keyBytes(const std::string& key) {
@@ -48,7 +49,11 @@ void Connection::receive(std::string_view bytes) {
     if (_isStalled || !isOpen() || !_server)
         return;
     _unread += bytes;
-    for (bool hasMore = true; hasMore;) {
+    readAll();
+}
+
+void Connection::readAll() {
+    for (bool hasMore = true; hasMore && isOpen();) {
         try {
             hasMore = readNext();
         } catch (const Refusal& refusal) {
@@ -62,6 +67,10 @@ void Connection::receive(std::string_view bytes) {
 }
 
 bool Connection::readNext() {
+    if (isHanging()) {
+        awaitAnswer();
+        return false;
+    }
     if (_phase == Phase::Http)
         return readRequest();
     return _phase == Phase::Challenge ? readChallenge() : readFrame();
@@ -73,10 +82,23 @@ bool Connection::readRequest() {
         return false;
     if (request->path().starts_with("/socket.io/1/websocket/")) {
         _upgrade = std::move(*request);
+        _channel = _upgrade.query()["target"] == "lobby" ? Channel::Lobby : Channel::Table;
         _phase = Phase::Challenge;
     } else
-        _wire.write(_server->site.respond(*request).toBytes());
+        answer(_server->site.respond(*request));
     return true;
+}
+
+/// Clients send one request at a time on a stream, so a late answer cannot overtake another.
+void Connection::answer(const Response& response) {
+    if (response.isWithheld)
+        return;
+    if (response.delay <= platform::Seconds())
+        return _wire.write(response.toBytes());
+    after(response.delay, [this, bytes = response.toBytes()] {
+        if (isOpen())
+            _wire.write(bytes);
+    });
 }
 
 bool Connection::readChallenge() {
@@ -95,15 +117,15 @@ bool Connection::readChallenge() {
                             headers["origin"], headers["host"], _upgrade.target, digest.toStdString()));
     _phase = Phase::Frames;
     sendPacket("1::");
-    attach(_upgrade.query());
+    attach();
     return true;
 }
 
-void Connection::attach(Variables query) {
-    _channel = query["target"] == "lobby" ? Channel::Lobby : Channel::Table;
+void Connection::attach() {
     if (_channel == Channel::Lobby)
         return _server->lobby.add(*this);
 
+    Variables query = _upgrade.query();
     account = &_server->house.accounts.loggedIn(query["session_id"]);
     _table = _server->tables.withId(core::parseInt(query["table_id"]));
     if (!_table)
@@ -163,8 +185,30 @@ void Connection::sendError(const Refusal& refusal) {
 }
 
 void Connection::sendPacket(std::string_view packet) {
-    if (!_isStalled && _phase == Phase::Frames)
-        _wire.write(FRAME_START + std::string(packet) + FRAME_END);
+    if (_isStalled || _phase != Phase::Frames)
+        return;
+    const std::string frame = FRAME_START + std::string(packet) + FRAME_END;
+    if (!isHanging())
+        return _wire.write(frame);
+    _unsent += frame;
+    awaitAnswer();
+}
+
+bool Connection::isHanging() const {
+    return _phase != Phase::Http && _phase != Phase::Closed && _server &&
+           _server->house.hangingSockets.contains(_channel);
+}
+
+void Connection::awaitAnswer() {
+    if (!_answerCheck.isActive())
+        _answerCheck = every(ANSWER_CHECK, [this] {
+            if (isHanging())
+                return;
+            _answerCheck.cancel();
+            if (!_unsent.empty())
+                _wire.write(std::exchange(_unsent, {}));
+            readAll();
+        });
 }
 
 void Connection::drop() {

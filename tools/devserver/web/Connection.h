@@ -33,6 +33,8 @@ public:
     /// From now on nothing gets through in either direction, though the stream stays open.
     void stall() { _isStalled = true; }
     bool isStalled() const { return _isStalled; }
+    /// Neither stalled nor held up by a hanging server.
+    bool isAnswering() const { return !_isStalled && !isHanging(); }
 
 private:
     enum class Phase { Http, Challenge, Frames, Closed };
@@ -40,13 +42,19 @@ private:
     void onRetire() override { detach(); }
     void detach();
 
+    bool isHanging() const;
+    /// Lets what was held go through as soon as the server answers again.
+    void awaitAnswer();
+
+    void readAll();
     /// Each is true when it has used up a whole piece, and there may be another.
     bool readNext();
     bool readRequest();
+    void answer(const Response& response);
     bool readChallenge();
     bool readFrame();
 
-    void attach(Variables query);
+    void attach();
     void handlePacket(std::string_view packet);
     void sendPacket(std::string_view packet);
 
@@ -55,6 +63,8 @@ private:
     Phase _phase = Phase::Http;
     bool _isStalled = false;
     std::string _unread;
+    std::string _unsent;
+    platform::Slot _answerCheck;
     RequestReader _reader;
     Request _upgrade;
     Channel _channel = Channel::Web;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Time.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +30,10 @@ struct Response {
     std::string body;
     std::string contentType = "text/plain";
     int status = 200;
+    /// How much later it goes out.
+    platform::Seconds delay{};
+    /// It never goes out, and the client waits until it gives up.
+    bool isWithheld = false;
 
     std::string toBytes() const;
 };

@@ -59,15 +59,49 @@ Response Site::respond(const Request& request) {
     if (const auto published = _published.find(request.path()); published != _published.end())
         return published->second;
     if (request.path().starts_with("/rpc/"))
-        return asResponse(call(request.body));
+        return call(request.body);
+    return answerForm(request);
+}
 
+Response Site::answerForm(const Request& request) {
     const Variables form = parseVariables(request.body);
     _journal.noteReceived(Channel::Web, request.path(), form);
-    try {
-        return route(request, form);
-    } catch (const Refusal& refusal) {
-        return asResponse(formError(refusal));
+    const WebTrouble* trouble = troubleWith(request.path());
+    Response response;
+    if (!trouble || trouble->answer == WebTrouble::Answer::Own) {
+        try {
+            response = route(request, form);
+        } catch (const Refusal& refusal) {
+            response = asResponse(formError(refusal));
+        }
+    } else if (trouble->answer == WebTrouble::Answer::BadGateway) {
+        response = errorPage(502, "Bad Gateway");
+    } else {
+        response = errorPage(500, "Internal Server Error");
     }
+    return timed(std::move(response), trouble);
+}
+
+const WebTrouble* Site::troubleWith(const std::string& name) const {
+    const auto found = _house.webTrouble.find(name);
+    return found == _house.webTrouble.end() ? nullptr : &found->second;
+}
+
+Response Site::timed(Response response, const WebTrouble* trouble) {
+    if (trouble) {
+        response.isWithheld = trouble->answer == WebTrouble::Answer::Silence;
+        response.delay = trouble->delay;
+    }
+    return response;
+}
+
+/// As a proxy in front of the site writes it.
+Response Site::errorPage(int status, std::string_view title) {
+    return {.body = fmt::format("<html><head><title>{0} {1}</title></head><body><center><h1>{0} {1}</h1>"
+                                "</center><hr><center>proxy</center></body></html>",
+                                status, title),
+            .contentType = "text/html",
+            .status = status};
 }
 
 Response Site::route(const Request& request, Variables form) {

@@ -20,6 +20,7 @@ public:
 
 private:
     // Forms and files: Site.cpp
+    Response answerForm(const Request& request);
     Response route(const Request& request, Variables form);
     Json logIn(Variables form);
     Json registerAccount(Variables form);
@@ -32,8 +33,14 @@ private:
     static Response page(std::string_view title, std::string_view html);
     static Response tournamentHelp();
 
+    /// The trouble that the house has set for this form or method, if any.
+    const WebTrouble* troubleWith(const std::string& name) const;
+    /// Sends the answer when the trouble says.
+    static Response timed(Response response, const WebTrouble* trouble);
+    static Response errorPage(int status, std::string_view title);
+
     // SiteMethods.cpp
-    Json call(const std::string& body);
+    Response call(const std::string& body);
     Json invoke(const std::string& method, const Json& params);
     static Json invokeForPlayer(const std::string& method, Account& account);
     Json invokeTournament(const std::string& method, const Json& params);

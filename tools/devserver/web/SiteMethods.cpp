@@ -4,6 +4,7 @@ namespace rummy::devserver {
 namespace {
 
 constexpr int SERVER_ERROR = -32000;
+constexpr int INTERNAL_ERROR = -32603;
 
 std::string textOf(const Json& params, std::size_t index) {
     return core::toText(core::element(params, index));
@@ -15,20 +16,30 @@ Refusal unknownMethod() {
 
 } // namespace
 
-Json Site::call(const std::string& body) {
+Response Site::call(const std::string& body) {
     const Json request = core::parseJson(body).value_or(Json());
     const std::string method = core::textAt(request, "method");
     const Json& params = core::member(request, "params");
     _journal.noteReceived(Channel::Web, method, params);
 
+    using Answer = WebTrouble::Answer;
+    const WebTrouble* trouble = troubleWith(method);
+    const Answer answer = trouble ? trouble->answer : Answer::Own;
     Json reply{{"jsonrpc", "2.0"}, {"id", core::member(request, "id")}};
-    try {
-        reply["result"] = invoke(method, params);
-    } catch (const Refusal& refusal) {
-        reply["error"] = {
-            {"code", SERVER_ERROR}, {"message", refusal.what()}, {"data", {{"string_code", refusal.code}}}};
+    if (answer == Answer::ServerError) {
+        reply["error"] = {{"code", INTERNAL_ERROR}, {"message", "Internal error"}};
+    } else if (answer != Answer::BadGateway && answer != Answer::Silence) {
+        try {
+            reply["result"] = invoke(method, params);
+        } catch (const Refusal& refusal) {
+            reply["error"] = {{"code", SERVER_ERROR},
+                              {"message", refusal.what()},
+                              {"data", {{"string_code", refusal.code}}}};
+        }
     }
-    return reply;
+    Response response = answer == Answer::BadGateway ? errorPage(502, "Bad Gateway")
+                                                     : Response{core::writeJson(reply), "application/json"};
+    return timed(std::move(response), trouble);
 }
 
 /// Favourites and tournaments take the session first; all other methods begin with the API key id.

@@ -16,7 +16,10 @@ void storeVersionData(RummyGameVO& game, const Json& data) {
 }
 
 void storeRoundIdData(RummyGameVO& game, const Json& data) {
-    if (const auto roundId = textAt(data, "round_id"); !roundId.empty() && roundId != "0")
+    const auto roundId = textAt(data, "round_id");
+    const bool isNamed = !roundId.empty() && roundId != "0";
+    game.roundVO.isRepeat = isNamed && roundId == game.roundVO.roundId;
+    if (isNamed)
         game.roundVO.roundId = roundId;
     game.gameIdVO.gameId = "1";
 }

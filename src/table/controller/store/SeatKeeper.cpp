@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/Numbers.h"
 #include "model/QVAppModel.h"
+#include "platform/Clock.h"
 #include "table/TableContext.h"
 #include "table/controller/store/WireValues.h"
 
@@ -58,7 +59,11 @@ void SeatKeeper::storeStateData(const Json& data) {
     _game.stateVO = {.state = textAt(data, "state"),
                      .extended = flagAt(data, "extended"),
                      .startTime = numberAt(data, "start_time"),
-                     .remainingTime = numberAt(data, "remaining_time")};
+                     .remainingTime = numberAt(data, "remaining_time"),
+                     .receivedAt = platform::Clock::current().elapsed()};
+    // A show belongs to its game. Not every game has a cut, which would clear it too.
+    if (_game.stateVO.isBetweenGames())
+        _game.showVO = {};
     if (!_game.stateVO.isBeforeStart())
         return;
     _game.gameIdVO.gameId = "0";
@@ -112,7 +117,6 @@ void SeatKeeper::countPlayer(const SeatDetailVO& seat) {
         return;
     ++info.playersInGame;
     if (isOwn(seat.id)) {
-        Global::userID = parseInt(seat.accountId);
         info.isPlayerActive = true;
         info.playerState = seat.state;
     }

@@ -83,6 +83,9 @@ void GameFlow::handleVersion() {
 }
 
 void GameFlow::handleRoundChange() {
+    // The round goes on: neither its results nor a wish to leave after it are due yet.
+    if (_game.roundVO.isRepeat)
+        return;
     if (_model.dontPlayNextGame)
         return _parts.leaving->leaveAndClose();
     _isCardMelded = _isCardDropped = false;
@@ -92,6 +95,7 @@ void GameFlow::handleRoundChange() {
     _views.infoBar.cleanUp();
     _views.scoreboard.cleanUp();
     _views.cards.resetDropButtonState();
+    _parts.windows->closeRefill();
     _table.dispatch(GameUIEvent::DISABLE_GAME_SCORE_BUTTON);
     updateGameSummaryBtnState();
 }
@@ -118,7 +122,7 @@ void GameFlow::handleStateInfo() {
     else if (!_isFurnished)
         furnishTable();
     if (isInState(RummyEnums::STATE_WAITING)) {
-        _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, true);
+        _parts.leaving->allowLeaving(true);
         _game.openCard = {};
     }
     showStateOnFelt();
@@ -212,7 +216,7 @@ void GameFlow::checkToDealCards() {
 
 void GameFlow::dealCards() {
     _isDealt = true;
-    _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, true);
+    _parts.leaving->allowLeaving(true);
     _views.cards.dealAllCards();
     _views.clock.startTime();
 

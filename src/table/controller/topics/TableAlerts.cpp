@@ -6,15 +6,17 @@
 
 namespace rummy::table {
 
-void TableAlerts::showConfirmAlert(const std::string& message, const std::vector<model::ButtonVO>& buttons) {
-    _views.alert.update(message, buttons);
+void TableAlerts::showConfirmAlert(const std::string& message, const std::vector<model::ButtonVO>& buttons,
+                                   const std::string& title) {
+    _views.alert.update(message, buttons, title);
     _views.alert.show();
     // The meld preview raises itself, and would bury the alert from then on.
     _views.alert.bringToFront();
 }
 
-void TableAlerts::showGameAlert(const std::string& message, platform::Callback onOk) {
-    showConfirmAlert(message, {{"Ok", std::move(onOk)}});
+void TableAlerts::showGameAlert(const std::string& message, platform::Callback onOk,
+                                const std::string& title) {
+    showConfirmAlert(message, {{"Ok", std::move(onOk)}}, title);
 }
 
 void TableAlerts::ask(const std::string& question, platform::Callback onYes) {

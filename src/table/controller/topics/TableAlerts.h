@@ -10,12 +10,19 @@ namespace rummy::table {
 /// The table's one game alert, in which a newer dialog replaces an older one and leaves it unanswered.
 class TableAlerts : public TableTopic {
 public:
+    /// The title of what befalls the player in a tournament, and of the waits that the tournament alert
+    /// counts.
+    static constexpr const char* TOURNEY_ALERT = "Tourney Alert";
+    static constexpr const char* TOURNEY_INFORMATION = "Tourney Information";
+
     explicit TableAlerts(TableParts& parts) : TableTopic(parts) {}
 
-    /// A button closes the alert after its action.
-    void showConfirmAlert(const std::string& message, const std::vector<model::ButtonVO>& buttons);
+    /// A button closes the alert after its action. Without a title, the game's.
+    void showConfirmAlert(const std::string& message, const std::vector<model::ButtonVO>& buttons,
+                          const std::string& title = {});
     /// With "Ok".
-    void showGameAlert(const std::string& message, platform::Callback onOk = {});
+    void showGameAlert(const std::string& message, platform::Callback onOk = {},
+                       const std::string& title = {});
     /// With "Yes" and "No".
     void ask(const std::string& question, platform::Callback onYes);
     void hideGameAlert();

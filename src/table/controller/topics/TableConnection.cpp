@@ -17,6 +17,11 @@ constexpr auto SURVIVAL_WAIT = 2s;
 
 } // namespace
 
+void TableConnection::onTableConfig() {
+    _isTableConfigAvailable = _isSocketUp = true;
+    _views.connectionIcon.setTableConnected(true);
+}
+
 void TableConnection::netConnectivity(bool isReachable) {
     _views.connectionIcon.updateState();
     // A player who waits for a tournament table has no connection, so no message would end the notice.
@@ -35,6 +40,7 @@ void TableConnection::netConnectivity(bool isReachable) {
 
 void TableConnection::onGameSocketReconnecting() {
     _isSocketUp = false;
+    _views.connectionIcon.setTableConnected(false);
     if (std::exchange(_isTableConfigAvailable, false))
         showReconnectingMess();
 }

@@ -10,7 +10,7 @@ class TableConnection : public TableTopic {
 public:
     explicit TableConnection(TableParts& parts) : TableTopic(parts) {}
 
-    void onTableConfig() { _isTableConfigAvailable = _isSocketUp = true; }
+    void onTableConfig();
     void netConnectivity(bool isReachable);
     void onGameSocketReconnecting();
     void hideReconnectingMess();

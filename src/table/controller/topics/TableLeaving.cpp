@@ -43,9 +43,10 @@ void TableLeaving::onCloseGameTableClicked() {
 void TableLeaving::handleCloseTableConfirm(bool isUserConfirmed) {
     logTable(fmt::format("handleCloseTableConfirm :: isUserConfirmed :{}", isUserConfirmed));
     if (isUserConfirmed)
-        leaveAndClose();
-    else
-        _table.onCloseGameTable(false);
+        return leaveAndClose();
+    // Asking to leave gives up the next round, unless the player stays when warned of the loss.
+    _wasPlayingNextRound = _game.gameInfoVO.playingNextRound;
+    _table.onCloseGameTable(false);
 }
 
 void TableLeaving::closeForLogout() {
@@ -65,11 +66,15 @@ void TableLeaving::close() {
 }
 
 void TableLeaving::showWageringLossAlert() {
-    _parts.alerts->ask(langText("WageringLoss"), [this] {
+    const auto leave = [this] {
         logTable("Player confirmed the wagering loss");
         _isTableLeaveInitiated = true;
         _table.onCloseGameTable(true);
-    });
+    };
+    const auto stay = [this] {
+        _game.gameInfoVO.playingNextRound |= std::exchange(_wasPlayingNextRound, false);
+    };
+    _parts.alerts->showConfirmAlert(langText("WageringLoss"), {{"Yes", leave}, {"No", stay}});
 }
 
 void TableLeaving::handleTableStand() {
@@ -78,10 +83,14 @@ void TableLeaving::handleTableStand() {
         close();
 }
 
-/// The last seconds before a game belong to it.
 void TableLeaving::onDisableCloseGame() {
-    _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, false);
+    allowLeaving(false);
     _parts.alerts->hideGameAlert();
+}
+
+void TableLeaving::allowLeaving(bool isAllowed) {
+    _mayLeave = isAllowed;
+    _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, isAllowed);
 }
 
 void TableLeaving::askToProceed(const std::string& question, platform::Callback onProceed) {

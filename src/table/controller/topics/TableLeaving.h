@@ -23,6 +23,10 @@ public:
 
     void onDrpAndGoResponse(const model::DropAndGoOffer& offer);
 
+    /// The last seconds before a deal belong to it; the lock holds until the table waits or deals.
+    void allowLeaving(bool isAllowed);
+    bool mayLeave() const { return _mayLeave; }
+
 private:
     void handleCloseTableConfirm(bool isUserConfirmed);
     void close();
@@ -33,6 +37,9 @@ private:
 
     /// The player has agreed to lose their wager, and the table closes once the server has stood them up.
     bool _isTableLeaveInitiated = false;
+    bool _mayLeave = true;
+    /// The choice of the next round, which a leave that the player then thinks better of gives back.
+    bool _wasPlayingNextRound = false;
 };
 
 } // namespace rummy::table

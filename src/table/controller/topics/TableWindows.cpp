@@ -61,9 +61,20 @@ void TableWindows::updateReportOnPlayerAlert() {
     _views.reportOnPlayer.updateAlert();
 }
 
+void TableWindows::onWalletUpdate() {
+    _views.buyIn.updateBalance();
+}
+
 void TableWindows::followSeats() {
     if (_views.reportOnPlayer.isVisible())
         _views.reportOnPlayer.update();
+    if (!_game.seatsVO.find(model::QVAppModel::alias()))
+        closeRefill();
+}
+
+void TableWindows::closeRefill() {
+    if (_views.buyIn.purpose() == model::BuyInPurpose::Refill)
+        _views.buyIn.hide();
 }
 
 void TableWindows::showBuyIn(const model::BuyInPrompt& prompt) {

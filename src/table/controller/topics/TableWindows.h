@@ -18,10 +18,16 @@ public:
     void hideReportOnPlayer();
     void updateReportOnPlayerAlert();
 
+    /// A wallet answer has come.
+    void onWalletUpdate();
+
     // For the game's flow.
     void handleSplit();
-    /// Keeps an open report form in step with who sits at the table.
+    /// Keeps an open report form in step with who sits at the table, and closes a refill for a seat that is
+    /// gone.
     void followSeats();
+    /// A refill is for the round that it followed.
+    void closeRefill();
     void closeOutdatedResults();
     /// Clears the player's view of the table when it needs their attention.
     void handleOtherWindows();

@@ -54,7 +54,8 @@ void TourneyRejoin::offer() {
         _isPlayerRejectedTourneyRejoin = true;
         _parts.alerts->hideAllAlerts();
     };
-    _parts.alerts->showConfirmAlert(*question, {{"Yes", [this] { rejoinTourneyRequest(); }}, {"No", refuse}});
+    _parts.alerts->showConfirmAlert(*question, {{"Yes", [this] { rejoinTourneyRequest(); }}, {"No", refuse}},
+                                    TableAlerts::TOURNEY_ALERT);
     _priceWatch = every(PRICE_CHECK_INTERVAL, [this, question] { checkPrice(*question); });
 }
 
@@ -79,7 +80,8 @@ void TourneyRejoin::onRejoined() {
                              (isInLevelGap(tourney) || getStateTimer(tourney) < LEVEL_CLOSING_SECONDS);
     if (const TourneyLevelVO* level = levelOfReturn(tourney, isLevelOver))
         _parts.alerts->showGameAlert(
-            core::replaceFirst(langText("TOU_REJOIN_CONFIRM"), "xxx", std::to_string(level->qualifyChips)));
+            core::replaceFirst(langText("TOU_REJOIN_CONFIRM"), "xxx", std::to_string(level->qualifyChips)),
+            {}, TableAlerts::TOURNEY_ALERT);
     _parts.tourney->updateTourneyDelta();
 }
 
@@ -98,7 +100,7 @@ void TourneyRejoin::onRejoinFailed(const model::TourneyFault& fault) {
     std::vector<model::ButtonVO> buttons{{"Ok", dismiss}};
     if (code == "insufficient_balance")
         buttons.push_back({"No", dismiss});
-    _parts.alerts->showConfirmAlert(text, buttons);
+    _parts.alerts->showConfirmAlert(text, buttons, TableAlerts::TOURNEY_ALERT);
 }
 
 } // namespace rummy::table

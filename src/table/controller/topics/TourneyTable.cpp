@@ -108,7 +108,8 @@ void TourneyTable::showFinishAlert() {
     if (tourney.state == "finish" && (_table.isWaitingForTable() || tourney.playerState == "finished"))
         showFinalAlert("TOU_COMPLETE_WAITFORWINNER");
     else
-        _parts.alerts->showGameAlert(ui::langText("TOU_COMPLETE_WAITFORWINNER"));
+        _parts.alerts->showGameAlert(ui::langText("TOU_COMPLETE_WAITFORWINNER"), {},
+                                     TableAlerts::TOURNEY_ALERT);
 }
 
 void TourneyTable::showElimination() {
@@ -119,17 +120,18 @@ void TourneyTable::showElimination() {
 }
 
 void TourneyTable::showFinalAlert(std::string_view textName) {
-    _parts.alerts->showGameAlert(ui::langText(textName), [this] {
+    const auto leave = [this] {
         leaveTourneyRequest();
         _parts.alerts->hideAllAlerts();
-    });
+    };
+    _parts.alerts->showGameAlert(ui::langText(textName), leave, TableAlerts::TOURNEY_ALERT);
 }
 
 void TourneyTable::showWaitingAlert() {
     const TourneyVO& tourney = tourneyVO();
     if (isLevelOpen(tourney)) {
         startPoll();
-        _views.tourneyAlert->update(ui::langText("TOU_TABLE_WAITMESS"));
+        _views.tourneyAlert->update(ui::langText("TOU_TABLE_WAITMESS"), {}, TableAlerts::TOURNEY_INFORMATION);
         _views.tourneyAlert->show();
     } else if (nextLevel(tourney)) {
         showCountdownAlert(isInLevelGap(tourney) ? "TOU_LEVEL_GAP" : "TOU_TABLE_LEVELTOSTART");
@@ -147,7 +149,7 @@ void TourneyTable::showCountdownAlert(std::string_view textName) {
         seconds += level->gap_after_finish;
     }
     const std::string text = ui::langText(textName);
-    _views.tourneyAlert->update(text);
+    _views.tourneyAlert->update(text, {}, TableAlerts::TOURNEY_INFORMATION);
     _views.tourneyAlert->showTourneyTimerAlert(text, seconds, secondsSinceStateUpdate(tourney));
 }
 
@@ -156,10 +158,10 @@ void TourneyTable::startPoll() {
         _playerStateInt = every(POLL_INTERVAL, [this] { onPollTick(); });
 }
 
+/// Goes on asking while the player waits: an answer lost with the lobby connection must not end the asking.
 void TourneyTable::onPollTick() {
     if (!_table.isWaitingForTable() || isInLevelGap(tourneyVO()))
         return;
-    _playerStateInt.cancel();
     _table.dispatch(model::GameUIEvent::TOURNEY_PLAYER_STATE, {_model.tourneyId, _model.roundId});
 }
 

@@ -53,7 +53,7 @@ private:
 
     platform::Owned<TourneyRejoin> _rejoin;
     platform::Owned<services::LeaveTournamentAPIRequestor> _leaveTourneyRequestor;
-    /// Asks the lobby for the player's state, once for each start.
+    /// Asks the lobby for the player's state while the player waits for a table.
     platform::Slot _playerStateInt;
 };
 

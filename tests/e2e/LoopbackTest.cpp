@@ -1,0 +1,175 @@
+#include "model/GameMessageModel.h"
+#include "model/events/AppGameEvent.h"
+#include "model/events/AppHandlerEvent.h"
+#include "services/QVCommunicationService.h"
+#include "services/QVGameCommunicationService.h"
+#include "support/GameTest.h"
+#include "support/LoopbackSocketIo.h"
+#include "table/controller/QVGameMessageHandler.h"
+
+namespace rummy::test {
+namespace {
+
+using core::Json;
+using model::AppGameEvent;
+using model::AppHandlerEvent;
+using platform::Seconds;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+const auto& packet = LoopbackSocketIo::packet;
+
+const std::string TABLE_CONFIG = packet("table_config", json(R"({"id": "77", "config": {
+    "type": "101", "maximum_number_of_players": 6, "tournament_id": 2, "buyin_types": ["Chips"],
+    "rejoin_types": ["Chips"], "amount_per_point": {"Chips": 1}, "initial_wager_amount": {"Chips": 100},
+    "minimum_lock_amount": {"Chips": 80}, "maximum_lock_amount": {"Chips": 800}, "should_allow_drop": true,
+    "wait_time_on_maximum_player_join": 5, "initial_player_points": 0, "joker_type": "normal",
+    "no_of_packs": 2}})"));
+const std::string SEATS = packet("seats", json(R"({"seats": [
+    {"id": "asha", "state": "playing", "locked_amount": {"Chips": 400}, "details": {"account_id": 100}},
+    {"id": "ravi", "state": "playing", "locked_amount": {"Chips": 400}, "details": {"account_id": 101}}]})"));
+const std::string TURN = packet("turn", {{"player_id", "asha"}, {"has_picked_card", false}});
+
+std::string joker(const std::string& card) {
+    return packet("joker", {{"open_joker", card}, {"jokers", {card}}});
+}
+
+std::string announcement(std::size_t size) {
+    return packet("announcement", {{"message", std::string(size, 'a')}});
+}
+
+/// One open table as the app has it: its connection and its message store, over the device's real network.
+struct Table : platform::Object {
+    Table() {
+        connection->createTable();
+        listen(*connection, AppHandlerEvent::HANDLE_GAME_SOCKETSERVER_MESSAGE, [this](const Json& message) {
+            heard.push_back(core::textAt(message, "class"));
+            sizes.push_back(core::writeJson(message).size());
+        });
+        listen(*connection, AppHandlerEvent::HANDLE_GAMESERVER_RECONNECT,
+               [this] { reconnectedAt = platform::Clock::current().elapsed(); });
+    }
+
+    bool hasHeard(std::string_view messageClass, std::size_t times = 1) const {
+        return std::ranges::count(heard, messageClass) >= static_cast<std::ptrdiff_t>(times);
+    }
+
+    platform::Owned<services::QVGameCommunicationService> connection =
+        platform::makeOwned<services::QVGameCommunicationService>("key");
+    model::GameMessageModel model;
+    model::RummyGameVO& game = model.game();
+    table::QVGameMessageHandler store{*connection, model.rummyRoundVO};
+    /// What reaches the store, in order, and the size of each as the store received it.
+    std::vector<std::string> heard;
+    std::vector<std::size_t> sizes;
+    std::optional<Seconds> reconnectedAt;
+};
+
+/// The client's own sockets and HTTP, under a real event loop, against a server on loopback that
+/// misbehaves as busy servers and bad networks do. The client's timers still run on the test's clock.
+class OverLoopback : public GameTest {
+public:
+    OverLoopback() {
+        useRealNetwork(server.clientOptions());
+        core::GameProps::ASSET_PATH = (packageDirectory() / "fenwa/").string();
+        core::GameProps::LANGUAGE_PATH = core::GameProps::ASSET_PATH + "lang/eng/";
+        lobby.loadConfig();
+        clock.advance();
+        model::QVAppModel::setAlias("asha");
+        appModel.joinedTableData["key"] = {.serverId = "s1", .tableId = "77"};
+        appModel.currentTableKey = "key";
+    }
+
+    /// Lets the real events happen, and the clock move on by `pace` at each turn, until the condition holds.
+    void waitFor(const std::function<bool()>& condition, Seconds pace = 0s) {
+        ASSERT_TRUE(waitForRealEvents([&] {
+            clock.advance(pace);
+            return condition();
+        })) << "the store has heard "
+            << testing::PrintToString(table->heard);
+    }
+
+    void open() {
+        table = std::make_unique<Table>();
+        waitFor([this] { return table->hasHeard("connected"); });
+    }
+
+    int linesWith(std::string_view text) const {
+        return static_cast<int>(std::ranges::count_if(
+            logLines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    LoopbackSocketIo server;
+    services::QVCommunicationService lobby;
+    std::unique_ptr<Table> table;
+};
+
+TEST_F(OverLoopback, TheStoreHearsTheConnectFirstAndAllInOrderHoweverTheWritesAreCut) {
+    // The state of the table comes right behind the connect packet, as it does from a busy server.
+    server.greeting = {TABLE_CONFIG, joker("h7"), announcement(5000), SEATS, TURN};
+    for (const Writes writes : {Writes::Apart, Writes::Joined, Writes::Split, Writes::ByteByByte}) {
+        server.writes = writes;
+        open();
+        waitFor([this] { return table->hasHeard("turn"); });
+        EXPECT_THAT(table->heard,
+                    ElementsAre("connected", "table_config", "joker", "announcement", "seats", "turn"))
+            << static_cast<int>(writes);
+        EXPECT_EQ(table->game.jokerVO.jokerCard.text(), "h7") << "the wild cards keep their badge";
+        EXPECT_EQ(table->game.turnVO.playerId, "asha") << "the turn is not held back";
+    }
+}
+
+TEST_F(OverLoopback, AMebibyteFrameArrivesWholeAndOneOverTheLimitIsOneFailure) {
+    server.greeting = {TABLE_CONFIG};
+    open();
+    server.send({announcement(1 << 20), TURN});
+    waitFor([this] { return table->hasHeard("turn"); });
+    EXPECT_GT(table->sizes.at(2), std::size_t{1} << 20);
+
+    server.send({announcement(20 << 20), TURN});
+    waitFor([this] { return table->hasHeard("connected", 2); }, 100ms);
+    EXPECT_THAT(table->heard, ElementsAre("connected", "table_config", "announcement", "turn", "connected",
+                                          "table_config"));
+    EXPECT_EQ(linesWith("WebSocket onError == frame is too long"), 1);
+    EXPECT_EQ(linesWith("Attempting for reconnection"), 1);
+    EXPECT_EQ(server.sockets(), 2);
+    EXPECT_LE(std::ranges::count(server.webRequests(), "/logs/log.php"), 1);
+}
+
+TEST_F(OverLoopback, AConnectionClosedInTheMiddleOfAFrameComesBackWithoutIt) {
+    open();
+    server.sendBytes(std::string(1, '\0') + TURN.substr(0, 20));
+    server.close();
+    waitFor([this] { return table->hasHeard("connected", 2); }, 100ms);
+    server.send({TURN});
+    waitFor([this] { return table->hasHeard("turn"); });
+    EXPECT_THAT(table->heard, ElementsAre("connected", "connected", "turn"));
+}
+
+TEST_F(OverLoopback, AServerThatStopsAnsweringIsLeftWithinTheEchoLimitsAndTheGameIsReplayedInOrder) {
+    server.greeting = {TABLE_CONFIG, joker("h7"), TURN};
+    open();
+    waitFor([this] { return table->hasHeard("turn"); });
+
+    // The last traffic is an echo's answer, which comes at most 4 s from now.
+    server.stall();
+    const Seconds stalledAt = clock.elapsed();
+    // A server that comes back may send the game before the table's configuration.
+    server.greeting = {joker("s9"), packet("hand", {{"hand", {"h2", "s9", "c4"}}}), TURN, TABLE_CONFIG};
+    std::vector<std::string> announced;
+    owner.listen(table->store, AppGameEvent::HANDLE_GAME_SOCKET_MESSAGE,
+                 [&](const std::string& messageClass) { announced.push_back(messageClass); });
+    waitFor([this] { return table->hasHeard("table_config", 2); }, 100ms);
+
+    ASSERT_TRUE(table->reconnectedAt);
+    // Given up 16 to 18 s after the last traffic, and probed for the internet 1 s later.
+    EXPECT_GE(*table->reconnectedAt - stalledAt, 17s);
+    EXPECT_LE(*table->reconnectedAt - stalledAt, 23.5s);
+    EXPECT_THAT(announced, ElementsAre("connected", "joker", "hand", "turn", "table_config"));
+    EXPECT_EQ(table->game.jokerVO.jokerCard.text(), "s9");
+    EXPECT_EQ(table->game.handVO.cards, rules::fromHandText("h2,s9,c4"));
+    EXPECT_EQ(table->game.turnVO.playerId, "asha");
+}
+
+} // namespace
+} // namespace rummy::test
