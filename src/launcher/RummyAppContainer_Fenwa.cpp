@@ -181,7 +181,9 @@ void RummyAppContainer_Fenwa::onRummyAppLoaded(std::string_view file) {
         });
         listen(*stage(), ShellEvent::NET_CONNECTION_ISSUE, [this] { showUpdaterMovie(State::NetworkError); });
     }
+    // Built under the update screen, the game is not drawn until that screen goes.
     _module = &addChildAt(entry(start), 0);
+    _module->setVisible(!_updateMovie);
 }
 
 void RummyAppContainer_Fenwa::showUpdaterMovie(State state) {
@@ -215,6 +217,8 @@ void RummyAppContainer_Fenwa::removeUpdaterMovie() {
         return;
     }
     _noticeShownAt.reset();
+    if (_module)
+        _module->setVisible(true);
     removeChild(*_updateMovie);
 }
 
