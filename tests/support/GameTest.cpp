@@ -14,12 +14,11 @@ auto settings() {
         Global::APP_WIDTH, Global::APP_HEIGHT, Global::SCALE_FACTOR, Global::UPSCALE_FACTOR,
         Global::X_ADJUST_VALUE, Global::Y_ADJUST_VALUE, Global::IS_VISIBLE_BET_DETAILS, Global::isCompactMode,
         Global::isGameRunning, Global::isConnected, Global::checkForUpdates, Global::showTryPremiumAppPopup,
-        Global::serverTimer,
-        Global::IS_GEOLOCATION_MUTED, Global::ISALLOWED_INTHIS_LOCATION, Global::IS_IN_BLOCKED_STATE,
-        Global::FV, Global::isNoEchoReconnecting, Global::lastMessageReceived, Global::serverSockerCounter,
-        Global::logHolder, Global::logInc, GameProps::IS_STANDALONE, GameProps::CONNECT_LIVE,
-        GameProps::ASSET_PATH, GameProps::UI_ASSET_PATH, GameProps::LANGUAGE_PATH, GameProps::BANNER_PATH,
-        GameProps::ANIMATION_DURATION, GameProps::APP_ORIENTATION);
+        Global::serverTimer, Global::IS_GEOLOCATION_MUTED, Global::ISALLOWED_INTHIS_LOCATION,
+        Global::IS_IN_BLOCKED_STATE, Global::FV, Global::isNoEchoReconnecting, Global::lastMessageReceived,
+        Global::serverSockerCounter, Global::logHolder, Global::logInc, GameProps::IS_STANDALONE,
+        GameProps::CONNECT_LIVE, GameProps::ASSET_PATH, GameProps::UI_ASSET_PATH, GameProps::LANGUAGE_PATH,
+        GameProps::BANNER_PATH, GameProps::ANIMATION_DURATION, GameProps::APP_ORIENTATION);
 }
 
 /// Taken before any test runs.
