@@ -1,5 +1,7 @@
 #include "platform/device/Wave.h"
+#include "platform/display/Texture.h"
 #include "support/PlatformTest.h"
+#include "support/qt/Toolkit.h"
 
 namespace rummy::test {
 namespace {
@@ -62,6 +64,34 @@ TEST_F(StorageTest, AStoreKeepsAnyTextsUnderAnyNameInsideItsFolder) {
     ASSERT_EQ(entriesIn(folder), 1);
     fs::resize_file(fs::directory_iterator(folder)->path(), 10);
     EXPECT_EQ(storage.keyValueStore("../../x").get("logsData"), std::nullopt);
+}
+
+TEST_F(StorageTest, DecodedPixelsAreKeptForTheNextStartOfThatVeryFile) {
+    const fs::path cache = storage.storageDirectory() / "cache.pixels";
+    const auto picture = [](const char* name) {
+        return readFile(packageDirectory() / "fenwa/1x" / name).bytes;
+    };
+    const auto sizeOf = [&](const std::string& bytes) {
+        const Size size = Bitmap::decode(bytes, cache).value().size();
+        waitForBackgroundWork();
+        return std::pair(size.width, size.height);
+    };
+    const std::string about = picture("aboutus.png");
+    const auto aboutSize = sizeOf(about);
+    ASSERT_TRUE(pathExists(cache));
+
+    // A cache of these bytes that holds one pixel: what is read is the cache.
+    const std::size_t markAndDigest = 40;
+    const std::string onePixel = readFile(cache).bytes.substr(0, markAndDigest) + "\1\0\0\0\1\0\0\0rgba"s;
+    ASSERT_EQ(writeFile(cache, onePixel), std::nullopt);
+    EXPECT_EQ(sizeOf(about), std::pair(1.0, 1.0));
+
+    // Another file's cache, or a cut one, is decoded anew and written again.
+    ASSERT_EQ(writeFile(cache, onePixel.substr(0, onePixel.size() - 1)), std::nullopt);
+    EXPECT_EQ(sizeOf(about), aboutSize);
+    EXPECT_EQ(sizeOf(picture("NewAppUISpriteSheet.png")), std::pair(2048.0, 1752.0));
+    EXPECT_EQ(sizeOf(about), aboutSize);
+    EXPECT_EQ(sizeOf(about), aboutSize);
 }
 
 TEST(Wave, ReadsPastOtherChunksAndSurvivesBeingCutAnywhere) {

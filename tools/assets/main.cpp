@@ -1,4 +1,5 @@
 #include "assets/Layout.h"
+#include "assets/Png.h"
 #include "assets/SoundLibrary.h"
 #include "assets/SpriteSheet.h"
 #include "assets/XmlFile.h"
@@ -20,8 +21,10 @@ constexpr auto USAGE =
        asset_builder sounds  OUT.xml)";
 
 void writeImage(const QImage& image, const path& file) {
-    constexpr int JPEG_QUALITY = 92, DEFAULT_QUALITY = -1;
-    if (!image.save(file.c_str(), nullptr, file.extension() == ".jpg" ? JPEG_QUALITY : DEFAULT_QUALITY))
+    constexpr int JPEG_QUALITY = 92;
+    if (file.extension() == ".png")
+        writePng(image, file);
+    else if (!image.save(file.c_str(), nullptr, JPEG_QUALITY))
         throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -2,8 +2,67 @@
 
 #include "platform/EventScope.h"
 #include "platform/display/Region.h"
+#include "platform/storage/Files.h"
+
+#include <QCryptographicHash>
+#include <QThreadPool>
+
+#include <cstring>
 
 namespace rummy::platform {
+namespace {
+
+/// A cache of decoded pixels: this mark, the digest of the file that they come from, the width and the
+/// height, and the premultiplied pixels, row by row.
+struct CacheHeader {
+    std::array<char, 8> mark{'r', 'u', 'm', 'm', 'y', 'p', 'x', '1'};
+    std::array<char, 32> digest{};
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+std::array<char, 32> digestOf(std::string_view bytes) {
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Blake2b_256);
+    std::array<char, 32> result{};
+    std::memcpy(result.data(), digest.constData(), result.size());
+    return result;
+}
+
+std::optional<QImage> readCache(const std::filesystem::path& cache, std::string_view bytes) {
+    auto content = std::make_unique<std::string>(readFile(cache).bytes);
+    CacheHeader found;
+    if (content->size() < sizeof found)
+        return std::nullopt;
+    std::memcpy(&found, content->data(), sizeof found);
+    constexpr std::uint32_t LONGEST_SIDE = 1 << 15;
+    const auto pixels = std::uint64_t{found.width} * found.height * 4;
+    if (found.mark != CacheHeader{}.mark || found.digest != digestOf(bytes) || found.width == 0 ||
+        found.width > LONGEST_SIDE || found.height > LONGEST_SIDE || content->size() != sizeof found + pixels)
+        return std::nullopt;
+    auto* const first = reinterpret_cast<uchar*>(content->data() + sizeof found);
+    return QImage(
+        first, static_cast<int>(found.width), static_cast<int>(found.height),
+        static_cast<qsizetype>(found.width) * 4, QImage::Format_ARGB32_Premultiplied,
+        [](void* owner) { delete static_cast<std::string*>(owner); }, content.release());
+}
+
+void writeCache(const std::filesystem::path& cache, std::string_view bytes, const QImage& image) {
+    const CacheHeader header{.digest = digestOf(bytes),
+                             .width = static_cast<std::uint32_t>(image.width()),
+                             .height = static_cast<std::uint32_t>(image.height())};
+    QThreadPool::globalInstance()->start([cache, header, image] {
+        AtomicFile file(cache);
+        file.append({reinterpret_cast<const char*>(&header), sizeof header});
+        for (int y = 0; y < image.height(); ++y)
+            file.append({reinterpret_cast<const char*>(image.constScanLine(y)),
+                         static_cast<std::size_t>(image.width()) * 4});
+        // A cache that cannot be written is only slower.
+        (void)file.commit();
+    });
+}
+
+} // namespace
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     // Naming the format keeps downloaded bytes away from every other decoder.
@@ -11,6 +70,15 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     if (image.isNull())
         return std::nullopt;
     return Bitmap(std::make_shared<Pixels>(std::move(image)));
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesystem::path& cache) {
+    if (auto cached = readCache(cache, bytes))
+        return Bitmap(std::make_shared<Pixels>(std::move(*cached)));
+    auto decoded = decode(bytes);
+    if (decoded)
+        writeCache(cache, bytes, decoded->_pixels->image);
+    return decoded;
 }
 
 Size Bitmap::size() const {

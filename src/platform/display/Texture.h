@@ -3,6 +3,7 @@
 #include "platform/display/ColorMatrix.h"
 #include "platform/display/Geometry.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,9 @@ class Bitmap {
 public:
     /// Reads a PNG or JPEG file's bytes; none when they are not one.
     static std::optional<Bitmap> decode(std::string_view bytes);
+    /// As `decode`, from the pixels that the cache file holds of these very bytes, which reads several times
+    /// faster. When it holds none, the cache is written for the next time, off this thread.
+    static std::optional<Bitmap> decode(std::string_view bytes, const std::filesystem::path& cache);
 
     Size size() const;
 

@@ -2,6 +2,7 @@
 
 #include "core/Loading.h"
 #include "platform/device/Sounds.h"
+#include "platform/net/Encoding.h"
 
 #include <sodium/utils.h>
 
@@ -24,16 +25,18 @@ std::string fromBase64(const std::string& text) {
 
 } // namespace
 
-TextureLoaderService::TextureLoaderService(const std::string& location) {
-    core::loadLocation(*this, location, [this](const platform::FileContent& content) {
+TextureLoaderService::TextureLoaderService(const std::string& location, Cache cache) {
+    core::loadLocation(*this, location, [this, cache, location](const platform::FileContent& content) {
+        const bool isCached = cache == Cache::Pixels && !platform::isWebAddress(location);
         if (!content.error)
-            _bitmap = platform::Bitmap::decode(content.bytes);
+            _bitmap = isCached ? platform::Bitmap::decode(content.bytes, location + ".pixels")
+                               : platform::Bitmap::decode(content.bytes);
         dispatch(_bitmap ? LoadEvent::ASSET_LOAD_COMPLETE : LoadEvent::ASSET_LOAD_ERROR);
     });
 }
 
 SpriteSheetLoaderService::SpriteSheetLoaderService(const std::string& baseName)
-    : _picture(baseName + ".png") {
+    : _picture(baseName + ".png", TextureLoaderService::Cache::Pixels) {
     listen(_picture, LoadEvent::ASSET_LOAD_COMPLETE,
            [this, baseName] { loadDescription(baseName + ".xml"); });
     listen(_picture, LoadEvent::ASSET_LOAD_ERROR, [this] { dispatch(LoadEvent::SPRITESHEET_LOAD_ERROR); });

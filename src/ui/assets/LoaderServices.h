@@ -11,7 +11,10 @@ namespace rummy::ui {
 /// Loads one picture from a web address or a file: `ASSET_LOAD_COMPLETE` or `ASSET_LOAD_ERROR`.
 class TextureLoaderService : public platform::EventDispatcher {
 public:
-    explicit TextureLoaderService(const std::string& location);
+    /// `Pixels` keeps the decoded picture beside a file, for the next start.
+    enum class Cache : bool { None, Pixels };
+
+    explicit TextureLoaderService(const std::string& location, Cache cache = Cache::None);
 
     /// None until the load is complete.
     const std::optional<platform::Bitmap>& bitmap() const { return _bitmap; }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdlib>
@@ -28,6 +29,10 @@ bool waitForRealEvents(const std::function<bool()>& condition) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+void waitForBackgroundWork() {
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 std::filesystem::path buildDirectory() {
