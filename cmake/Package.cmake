@@ -32,7 +32,9 @@ target_link_libraries(rummy PRIVATE rummy_launcher)
 
 add_library(rummy_module MODULE ${PROJECT_SOURCE_DIR}/src/app/ModuleEntry.cpp)
 target_link_libraries(rummy_module PRIVATE rummy_app)
-target_link_options(rummy_module PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)
+target_link_options(rummy_module PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions
+    LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/ModuleExports.map)
+set_property(TARGET rummy_module APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/ModuleExports.map)
 # It is loaded into a launcher that has the shared library already.
 set_target_properties(rummy_module PROPERTIES SKIP_BUILD_RPATH ON)
 
@@ -43,9 +45,17 @@ if(RUMMY_SHELL_INTERFACE)
 else()
     set(interface --interface-of ${build_files})
 endif()
+# An optimised module is shipped without its symbol tables, which the loader would otherwise read and hash.
+set(shipped_module $<TARGET_FILE:rummy_module>)
+set(strip_module "")
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(shipped_module ${PROJECT_BINARY_DIR}/RummyApp.stripped.so)
+    set(strip_module COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${shipped_module} $<TARGET_FILE:rummy_module>)
+endif()
 set(signed_module ${RUMMY_PACKAGE_DIR}/common/RummyApp.so)
 add_custom_command(OUTPUT ${signed_module}
-    COMMAND module_signer sign ${signing_key} $<TARGET_FILE:rummy_module> ${signed_module} ${RUMMY_MODULE_VERSION}
+    ${strip_module}
+    COMMAND module_signer sign ${signing_key} ${shipped_module} ${signed_module} ${RUMMY_MODULE_VERSION}
         ${interface}
     DEPENDS module_signer ${signing_key} rummy_shared rummy_module assets ${RUMMY_ASSET_FILES}
     COMMENT "Signing common/RummyApp.so" VERBATIM)

@@ -19,14 +19,15 @@ add_compile_options($<$<CONFIG:Release>:-Wno-restrict> $<$<CONFIG:Release>:-Wno-
 add_compile_options(-fno-semantic-interposition)
 
 if(RUMMY_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero,bounds-strict
+                   -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
 
 # Every target is instrumented for coverage; only the fuzz targets link libFuzzer's main.
 if(RUMMY_FUZZ)
-    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    set(sanitizers -fsanitize=address,undefined,float-divide-by-zero -fno-sanitize-recover=all)
     add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()

@@ -34,6 +34,9 @@ protected:
     virtual void showLoginScreen() = 0;
     /// The login did not reach the server.
     virtual void onLoginFailure() = 0;
+    /// The server wants the place before it takes the login, and the waiting overlay says so instead of the
+    /// login screen.
+    virtual void onLoginAwaitingLocation() = 0;
 
     /// Starts the chain that ends in `initializeApp`.
     void createCommunicator();

@@ -167,6 +167,7 @@ void QVMobileApp::refuseLogin(const std::string& errorCode) {
 void QVMobileApp::awaitLocation() {
     _isLoginAwaitingLocation = true;
     _waitingScreen->showWaitingScreen(AWAITING_LOCATION);
+    onLoginAwaitingLocation();
     checkForLocationService();
 }
 

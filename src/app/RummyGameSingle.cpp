@@ -101,6 +101,11 @@ void RummyGameSingle::onLoginFailure() {
     _view->networkErrorWhileLoging();
 }
 
+/// Under the overlay, whose Cancel leaves the login screen as it is now.
+void RummyGameSingle::onLoginAwaitingLocation() {
+    _view->enableLoginElements();
+}
+
 void RummyGameSingle::onNetworkChange(bool isAvailable) {
     QVAppModel::getInstance().isConnected = isAvailable;
     if (!_hasScreens)

@@ -20,6 +20,7 @@ private:
     void initializeApp() override;
     void showLoginScreen() override;
     void onLoginFailure() override;
+    void onLoginAwaitingLocation() override;
 
     void createView();
     void listenForLauncher();

@@ -24,11 +24,17 @@ namespace {
 
 /// Long enough to read the notice.
 constexpr platform::Seconds NOTICE_TIME{4};
+/// Long enough for the signature check; it blocks the screen only beyond that.
+constexpr platform::Seconds VERIFICATION_WAIT{0.2};
+/// The log waits for the first frame, but not for ever.
+constexpr platform::Seconds LOG_HOLD_LIMIT{0.5};
 
 } // namespace
 
-core::ModuleEntry* RummyAppContainer_Fenwa::loadModuleCode(std::string_view code) {
-    return reinterpret_cast<core::ModuleEntry*>(platform::loadCode(code, RUMMY_MODULE_ENTRY));
+core::ModuleEntry* RummyAppContainer_Fenwa::loadModuleCode(const platform::SealedCode& file,
+                                                           std::string_view) {
+    // The code is followed by its signature, which the loader ignores.
+    return reinterpret_cast<core::ModuleEntry*>(file.load(RUMMY_MODULE_ENTRY));
 }
 
 RummyAppContainer_Fenwa::RummyAppContainer_Fenwa(ShellState build, bool isSkinChosen, CodeLoader loadCode)
@@ -43,6 +49,12 @@ bool RummyAppContainer_Fenwa::isSkin(const std::string& name) {
 }
 
 void RummyAppContainer_Fenwa::onAddedToStage() {
+    WrapperLog::hold();
+    _logRelease = everyFrame([this] {
+        if (stage()->framesDrawn() > 0)
+            releaseLog();
+    });
+    _logDeadline = after(LOG_HOLD_LIMIT, [this] { releaseLog(); });
     Device::current().keepAwake();
     listen(*stage(), ShellEvent::REMOVE_UPDATER_MOVIE, [this] { removeUpdaterMovie(); });
     listen(*stage(), ShellEvent::NAVIGATE_TO_PREMIUM_APK_PATH, [this] { navigatePremiumAPKPath(); });
@@ -148,31 +160,51 @@ void RummyAppContainer_Fenwa::loadGameModule(State state) {
     const auto& storage = Storage::current();
     const auto file = (_state.isIos() ? storage.appDirectory() : storage.storageDirectory()) / MODULE_FILE;
     log("Loading the game module " + file.string());
-    Storage::read(*this, file, [this](const platform::FileContent& content) {
+    later([this, file] {
         try {
-            if (content.error)
-                throw std::runtime_error(*content.error);
-            onRummyAppLoaded(content.bytes);
+            _moduleFile = std::make_shared<const platform::SealedCode>(platform::SealedCode::copyOf(file));
         } catch (const std::exception& error) {
-            WrapperLog::LogMessage(
-                fmt::format("Exception !!! RummyAppContainer at loadGameModule =={}", error.what()));
-            // Otherwise a damaged module would stop every later start too.
-            if (_updater)
-                _updater->forgetInstallation();
-            installationFail();
+            return failGameModule(error);
         }
+        // On another thread, so that the update screen goes on drawing meanwhile.
+        _verification = std::async(std::launch::async, [file = _moduleFile, key = _state.moduleKey] {
+            return verifyModule(file->bytes(), key);
+        });
+        _verificationWait = everyFrame([this] {
+            if (_verification.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                onRummyAppVerified();
+        });
+        _verificationDeadline = after(VERIFICATION_WAIT, [this] { onRummyAppVerified(); });
     });
 }
 
-void RummyAppContainer_Fenwa::onRummyAppLoaded(std::string_view file) {
-    const auto verified = verifyModule(file, _state.moduleKey);
+void RummyAppContainer_Fenwa::onRummyAppVerified() {
+    _verificationWait.cancel();
+    _verificationDeadline.cancel();
+    try {
+        onRummyAppLoaded(_verification.get());
+    } catch (const std::exception& error) {
+        failGameModule(error);
+    }
+}
+
+void RummyAppContainer_Fenwa::failGameModule(const std::exception& error) {
+    WrapperLog::LogMessage(
+        fmt::format("Exception !!! RummyAppContainer at loadGameModule =={}", error.what()));
+    // Otherwise a damaged module would stop every later start too.
+    if (_updater)
+        _updater->forgetInstallation();
+    installationFail();
+}
+
+void RummyAppContainer_Fenwa::onRummyAppLoaded(const std::optional<VerifiedModule>& verified) {
     if (!verified)
         throw std::runtime_error("the module's signature is wrong");
-    core::ModuleEntry* const entry = _loadCode(verified->code);
+    core::ModuleEntry* const entry = _loadCode(*_moduleFile, verified->code);
 
     const core::StartParameters start{_state.gameVersion, _state.skinName, _state.deviceOS, _state.appType};
-    log(fmt::format("Loaded {} bytes; starting with {}, {}, {}, {}", file.size(), start.gameVersion,
-                    start.skin, start.deviceOS, start.appType));
+    log(fmt::format("Loaded {} bytes; starting with {}, {}, {}, {}", _moduleFile->bytes().size(),
+                    start.gameVersion, start.skin, start.deviceOS, start.appType));
     if (_updater) {
         listen(*stage(), ShellEvent::CHECK_FOR_UPDATE_XML, [this] { _updater->createUpdateXML(); });
         listen(*stage(), ShellEvent::GAME_FILES_FAILED, [this] {
@@ -251,6 +283,12 @@ void RummyAppContainer_Fenwa::setBellwingTags(const core::PushTag& tag) {
         push.setTextTag(tag.tagName, *text);
     else
         push.setIntTag(tag.tagName, std::get<int>(tag.tagVal));
+}
+
+void RummyAppContainer_Fenwa::releaseLog() {
+    _logRelease.cancel();
+    _logDeadline.cancel();
+    WrapperLog::release();
 }
 
 void RummyAppContainer_Fenwa::log(std::string_view text) const {

@@ -5,6 +5,9 @@
 #include "core/XMLLoadService.h"
 #include "launcher/NativeUpdater.h"
 #include "launcher/UpdateMovie.h"
+#include "platform/device/CodeModule.h"
+
+#include <future>
 
 namespace rummy::launcher {
 
@@ -12,9 +15,11 @@ namespace rummy::launcher {
 /// the game module, and looks after push notifications.
 class RummyAppContainer_Fenwa : public platform::Sprite {
 public:
-    /// Turns verified code into the module's entry.
-    using CodeLoader = std::function<core::ModuleEntry*(std::string_view code)>;
-    static core::ModuleEntry* loadModuleCode(std::string_view code);
+    /// Turns verified code into the module's entry: `file` holds the very bytes that were verified, of which
+    /// `code` is the code.
+    using CodeLoader =
+        std::function<core::ModuleEntry*(const platform::SealedCode& file, std::string_view code)>;
+    static core::ModuleEntry* loadModuleCode(const platform::SealedCode& file, std::string_view code);
 
     /// With `isSkinChosen`, the skin given replaces the one in the skin file.
     explicit RummyAppContainer_Fenwa(ShellState build, bool isSkinChosen = false,
@@ -36,7 +41,9 @@ private:
     void resumeAfterNetworkError();
 
     void loadGameModule(UpdateMovie::State state = UpdateMovie::State::Loading);
-    void onRummyAppLoaded(std::string_view file);
+    void onRummyAppVerified();
+    void onRummyAppLoaded(const std::optional<VerifiedModule>& verified);
+    void failGameModule(const std::exception& error);
 
     void showUpdaterMovie(UpdateMovie::State state);
     void removeUpdaterMovie();
@@ -44,6 +51,7 @@ private:
 
     void addPushNotificationService();
     static void setBellwingTags(const core::PushTag& tag);
+    void releaseLog();
     void log(std::string_view text) const;
 
     ShellState _state;
@@ -55,6 +63,12 @@ private:
     /// When the update screen began to show a notice, which it keeps for a while even over the running game.
     std::optional<platform::Seconds> _noticeShownAt;
     platform::Slot _delayedRemoval;
+    platform::Slot _logRelease;
+    platform::Slot _logDeadline;
+    std::shared_ptr<const platform::SealedCode> _moduleFile;
+    std::future<std::optional<VerifiedModule>> _verification;
+    platform::Slot _verificationWait;
+    platform::Slot _verificationDeadline;
     Sprite* _module = nullptr;
 };
 

@@ -90,7 +90,7 @@ public:
     }
 
     void open() {
-        table = std::make_unique<Table>();
+        table = platform::makeOwned<Table>();
         waitFor([this] { return table->hasHeard("connected"); });
     }
 
@@ -101,7 +101,7 @@ public:
 
     LoopbackSocketIo server;
     services::QVCommunicationService lobby;
-    std::unique_ptr<Table> table;
+    platform::Owned<Table> table;
 };
 
 TEST_F(OverLoopback, TheStoreHearsTheConnectFirstAndAllInOrderHoweverTheWritesAreCut) {

@@ -85,10 +85,12 @@ struct Launcher : test::PlatformTest {
     void open() {
         starts.clear();
         runningCode.clear();
-        phone.open({640, 960}).add<RummyAppContainer_Fenwa>(build, false, [this](std::string_view code) {
-            runningCode = code;
-            return startModule;
-        });
+        phone.open({640, 960})
+            .add<RummyAppContainer_Fenwa>(build, false,
+                                          [this](const platform::SealedCode&, std::string_view code) {
+                                              runningCode = code;
+                                              return startModule;
+                                          });
         announcements = 0;
         owner.listen(phone.stage(), ShellEvent::SHOW_EXIT_APP_ALERT, [this] { ++announcements; });
     }

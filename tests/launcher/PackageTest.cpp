@@ -82,6 +82,8 @@ TEST_F(Package, AfterSeedingWasCutOffTheRealModuleLoadsAndAsksForTheLogin) {
     EXPECT_TRUE(phone.all<UpdateMovie>().empty()) << "the module and the shell share the stage's events";
 }
 
+// One run of tests, one login: each start loads the module anew in this process, where what the shared
+// library holds would outlive a start as it never does on a phone.
 TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
     const std::string errorPage = "<html><body><h1>502 Bad Gateway</h1></body></html>";
     const std::string tables = packaged("orbel/tables.json");
@@ -94,11 +96,11 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
         {"orbel/1x/NewAppUISpriteSheet.xml", Reply{errorPage}},
         {"orbel/tables.json", Reply{.body = tables.substr(0, 100), .failure = "Connection reset"}},
     };
+    start();
+    logIn();
     for (const auto& [file, reply] : offers) {
         const std::string context = file + " " + reply.body.substr(0, 20);
-        ASSERT_FALSE(platform::removePath(storage.storageDirectory()));
-        start();
-        logIn();
+        ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/refused.xml"));
         offer(file, reply);
         start();
         ASSERT_TRUE(isInLobby()) << context;
@@ -117,11 +119,8 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
             EXPECT_TRUE(readFile(storage.storageDirectory() / file).bytes == packaged(file)) << context;
         }
     }
-}
 
-TEST_F(Package, NeitherAnOlderModuleNorALinkNorPuttingOffAnUpdateCostsTheLogin) {
-    start();
-    logIn();
+    // Neither a link, nor an older module, nor putting a newer app off costs the login.
     const auto outside = temporary.path() / "outside";
     ASSERT_FALSE(platform::writeFile(outside, "mine"));
     ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/tables.json"));
@@ -148,12 +147,12 @@ TEST_F(Package, NeitherAnOlderModuleNorALinkNorPuttingOffAnUpdateCostsTheLogin) 
     EXPECT_TRUE(readFile(storage.storageDirectory() / "common/RummyApp.so").bytes == module);
 #endif
 
-    const std::string tables = packaged("orbel/tables.json") + " ";
-    offer("orbel/tables.json", Reply{tables}, R"(id="2.5.0" isMandatory="false")");
+    const std::string newTables = packaged("orbel/tables.json") + " ";
+    offer("orbel/tables.json", Reply{newTables}, R"(id="2.5.0" isMandatory="false")");
     checkForUpdates();
     phone.tap("Later");
     clock.advance(3s);
-    EXPECT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, tables);
+    EXPECT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, newTables);
     for (int run = 0; run < 2; ++run) {
         start();
         checkForUpdates();
@@ -161,7 +160,7 @@ TEST_F(Package, NeitherAnOlderModuleNorALinkNorPuttingOffAnUpdateCostsTheLogin) 
         phone.tap("Later");
         clock.advance(3s);
         expectInLobby("later, run " + std::to_string(run));
-        EXPECT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, tables);
+        EXPECT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, newTables);
     }
 }
 

@@ -15,13 +15,13 @@ std::string history(const DiscardSummaryVO& summary, const std::string& player) 
 
 TEST(DiscardSummaryVO, APickMarksOnlyTheDiscardersLatestCard) {
     DiscardSummaryVO summary;
-    summary.setDiscardCardPicked("asha", "ravi");
+    summary.setDiscardCardPicked("asha");
     EXPECT_EQ(history(summary, "asha"), "");
 
     summary.setDiscardCard("asha", "h2");
     summary.setDiscardCard("asha", "sk");
-    summary.setDiscardCardPicked("asha", "ravi");
-    summary.setDiscardCardPicked("asha", "ravi");
+    summary.setDiscardCardPicked("asha");
+    summary.setDiscardCardPicked("asha");
     EXPECT_EQ(history(summary, "asha"), "h2 sk* ");
 }
 

@@ -272,6 +272,8 @@ TEST_F(LoginTest, ALoginThatWaitsForAFixSaysSoAndCanBeGivenUp) {
             signIn();
             clock.advance(1min);
             EXPECT_TRUE(phone.shows(LOCATING)) << skin;
+            EXPECT_FALSE(phone.shows(VALIDATING)) << "one wait at a time";
+            EXPECT_THAT(inputs(), IsEmpty());
             EXPECT_THAT(phone.truncatedTexts(), IsEmpty()) << skin;
             phone.screenshot(fmt::format("login-awaiting-fix-{}-{}x{}", skin, screen.width, screen.height));
 

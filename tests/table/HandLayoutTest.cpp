@@ -27,7 +27,7 @@ TEST(HandLayout, CentresWhatFitsAndSqueezesWhatDoesNot) {
         {{14}, 960, 159, 744},
         {{13}, 1360, 359, 899},
         {{3, 2, 2, 2, 2, 2}, 960, 8, 873},
-        {{3, 2, 2, 2, 2, 3}, 960, 10, 865},
+        {{3, 2, 2, 2, 2, 3}, 960, 9.6, 864.6},
         {{2, 2, 2, 2, 2, 2, 1}, 960, 34, 844},
         {std::vector<std::size_t>(13, 1), 960, 48.5, 852.5},
     };
@@ -35,8 +35,8 @@ TEST(HandLayout, CentresWhatFitsAndSqueezesWhatDoesNot) {
         SCOPED_TRACE(testing::PrintToString(c.groups));
         const auto hand = handOfGroups(c.groups);
         const HandLayout layout(hand, c.canvasWidth, ROW);
-        EXPECT_EQ(layout.homeOf(hand.groups().front().front().key).x, c.firstX);
-        EXPECT_EQ(layout.homeOf(hand.groups().back().back().key).x, c.lastX);
+        EXPECT_NEAR(layout.homeOf(hand.groups().front().front().key).x, c.firstX, 1e-9);
+        EXPECT_NEAR(layout.homeOf(hand.groups().back().back().key).x, c.lastX, 1e-9);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/Global.h"
 #include "model/events/AppUIEvent.h"
 #include "table/StackedGameTest.h"
 #include "table/cards/Piles.h"
@@ -159,6 +160,7 @@ TEST_F(Leaving, TheArrowsSwitchBetweenTwoTablesAndClosingOneShowsTheOther) {
     leaveTable();
     EXPECT_EQ(openTables(), std::vector{appModel.currentTableId});
     EXPECT_TRUE(isAtTable());
+    EXPECT_TRUE(core::Global::isGameRunning) << "the lobby's reconnect still minds the other table";
     EXPECT_FALSE(phone.shows("gameNavigationIcon"));
 }
 

@@ -11,19 +11,17 @@ void DiscardSummaryVO::setDiscardCard(const std::string& playerId, const rules::
     discardsList[playerId].push_back({.card = card});
 }
 
-void DiscardSummaryVO::setDiscardCardPicked(const std::string& discarder, const std::string& picker) {
+void DiscardSummaryVO::setDiscardCardPicked(const std::string& discarder) {
     auto& discards = discardsList[discarder];
-    if (!discards.empty()) {
+    if (!discards.empty())
         discards.back().isPicked = true;
-        discards.back().pickPlayer = picker;
-    }
 }
 
 void DiscardSummaryVO::setUnfinishedData(const std::string& playerId, const std::vector<Entry>& entries) {
     auto& discards = discardsList[playerId];
     discards.clear();
     for (const auto& [card, flag] : entries)
-        discards.push_back({.card = card, .isPicked = flag == "p", .pickPlayer = playerId});
+        discards.push_back({.card = card, .isPicked = flag == "p"});
 }
 
 } // namespace rummy::model

@@ -9,11 +9,10 @@
 
 namespace rummy::model {
 
-/// One discard, and who took it from the open pile.
+/// One discard, and whether it was taken from the open pile.
 struct DiscardSummaryCardItemVO {
     rules::CardId card;
     bool isPicked = false;
-    std::string pickPlayer;
 };
 
 /// What each player has discarded in the current game.
@@ -28,7 +27,7 @@ struct DiscardSummaryVO {
     void createData(const std::vector<std::string>& playerIds);
     void setDiscardCard(const std::string& playerId, const rules::CardId& card);
     /// Marks the discarder's latest card as taken.
-    void setDiscardCardPicked(const std::string& discarder, const std::string& picker);
+    void setDiscardCardPicked(const std::string& discarder);
     /// Replaces a player's list with the server's account of a game under way.
     void setUnfinishedData(const std::string& playerId, const std::vector<Entry>& entries);
     void destroy() { discardsList.clear(); }

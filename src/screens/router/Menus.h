@@ -2,7 +2,12 @@
 
 #include "screens/router/Topic.h"
 
+#include <functional>
 #include <map>
+
+namespace rummy::table {
+class QVRummyGameScreen;
+}
 
 namespace rummy::screens {
 
@@ -20,6 +25,9 @@ private:
     void onMenuButtonClicked(const std::string& id);
     void showAboutUs();
     void toggleCompactView();
+    void toggleReportProblem(table::QVRummyGameScreen& screen);
+    /// An entry that acts on the current table, and does nothing without one.
+    platform::Callback atTable(std::function<void(table::QVRummyGameScreen&)> action);
 
     /// By the id that the configuration gives the entry.
     std::map<std::string, platform::Callback> _entries;

@@ -1,11 +1,7 @@
 #include "screens/router/TableButtons.h"
 
-#include "core/Global.h"
-#include "core/Numbers.h"
 #include "model/events/AppUIEvent.h"
-#include "model/events/GameUIEvent.h"
 #include "screens/router/Router.h"
-#include "screens/views/QVReportProbComp.h"
 #include "screens/views/TitleButton.h"
 #include "table/controller/QVRummyGameScreen.h"
 #include "table/controller/topics/TableLeaving.h"
@@ -14,17 +10,12 @@
 
 namespace rummy::screens {
 
-using core::Global;
 using table::QVRummyGameScreen;
 
 TableButtons::TableButtons(Router& router) : Topic(router) {
     listen(_mediator, model::AppUIEvent::TITLE_BUTTON_CLICKED, [this](int id) {
         if (QVRummyGameScreen* screen = _router.tables->current())
             onTitleButtonClicked(id, *screen);
-    });
-    listen(_mediator, model::GameUIEvent::MENU_BUTTON_CLICKED, [this](const std::string& id) {
-        if (QVRummyGameScreen* screen = _router.tables->current())
-            onMenuButtonClicked(id, *screen);
     });
 }
 
@@ -45,29 +36,6 @@ void TableButtons::onTitleButtonClicked(int id, QVRummyGameScreen& screen) {
     case TitleButton::SWITCH_TABLE:
         return _router.tables->onGameNavigation(screen);
     }
-}
-
-void TableButtons::onMenuButtonClicked(const std::string& id, QVRummyGameScreen& screen) {
-    if (id == "backtogame") {
-        _router.tables->handleBackToGame();
-    } else if (id == "scoreboard") {
-        screen.windows().toggleScoreBoard();
-    } else if (id == "reportaproblem") {
-        toggleReportProblem(screen);
-    } else if (id == "reportPlayer") {
-        screen.windows().showReportOnPlayer();
-    } else if (id == "hideCashDetails") {
-        Global::IS_VISIBLE_BET_DETAILS = !Global::IS_VISIBLE_BET_DETAILS;
-        screen.updateGameBetVisibility(Global::IS_VISIBLE_BET_DETAILS);
-    }
-}
-
-void TableButtons::toggleReportProblem(QVRummyGameScreen& screen) {
-    const model::RummyGameVO& game = screen.gameMessageModel().game();
-    QVReportProbComp& form = _views.reportProblem;
-    form.update(screen.tableId(), core::parseInt(game.roundVO.roundId), core::parseInt(game.gameIdVO.gameId));
-    form.bringToFront();
-    form.show();
 }
 
 } // namespace rummy::screens

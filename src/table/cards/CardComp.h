@@ -10,6 +10,8 @@ class CardComp : public ui::QVSprite {
 public:
     /// The size of a card picture at scale 1.
     static constexpr platform::Size SIZE{76, 105};
+    /// Cards in the hand are drawn larger than those on the table.
+    static constexpr double HAND_SCALE = 1.15;
 
     /// The empty id shows a card back. An id that is no card shows nothing: it is the server's word, and must
     /// not choose among the app's other pictures.

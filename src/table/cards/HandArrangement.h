@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameProps.h"
 #include "rules/CardId.h"
 
 #include <cstddef>
@@ -7,6 +8,9 @@
 #include <vector>
 
 namespace rummy::table {
+
+/// The cards of a hand between turns; a picked card makes one more.
+inline constexpr std::size_t HAND_SIZE = core::GameProps::HAND_CARDS_NUMBER;
 
 /// Names one card of the hand. An id cannot: with two packs the hand may hold it twice.
 enum class CardKey {};

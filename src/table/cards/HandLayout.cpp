@@ -12,7 +12,6 @@ namespace {
 using platform::Point;
 using platform::Rect;
 
-constexpr std::size_t HAND_SIZE = core::GameProps::HAND_CARDS_NUMBER;
 constexpr double MARGIN = 8;
 constexpr double FULL_GROUP_GAP = 65;
 constexpr std::size_t MOST_GROUPS_AT_FULL_GAP = 6;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Geometry.h"
+#include "table/cards/CardComp.h"
 #include "table/cards/HandArrangement.h"
 
 #include <variant>
@@ -11,7 +12,8 @@ namespace rummy::table {
 /// Where each card of an arrangement lies in the hand's row, and what a card released at some place means.
 class HandLayout {
 public:
-    static constexpr platform::Size CARD_SIZE{87, 121};
+    static constexpr platform::Size CARD_SIZE{CardComp::SIZE.width * CardComp::HAND_SCALE,
+                                              CardComp::SIZE.height* CardComp::HAND_SCALE};
     /// The distance between neighbours in a group, which is as much as shows of a covered card.
     static constexpr double CARD_STEP = 45;
 

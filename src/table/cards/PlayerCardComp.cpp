@@ -13,7 +13,7 @@ constexpr auto DRAG_DELAY = 100ms;
 
 } // namespace
 
-PlayerCardComp::PlayerCardComp(rules::CardId card) : CardComp(std::move(card), FACE_SCALE) {
+PlayerCardComp::PlayerCardComp(rules::CardId card) : CardComp(std::move(card), HAND_SCALE) {
     _touches =
         listen(*this, platform::TouchEvent::TOUCH, [this](const platform::Touch& touch) { onTouch(touch); });
 }

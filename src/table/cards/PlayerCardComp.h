@@ -11,8 +11,6 @@ namespace rummy::table {
 /// follow, and at the end `CARD_DRAG_COMPLETE` or, for a touch that never dragged, `USER_CARD_SELECTED`.
 class PlayerCardComp : public CardComp {
 public:
-    /// Cards in the hand are drawn larger than those on the table.
-    static constexpr double FACE_SCALE = 1.15;
     /// The system took the touch of a drag away.
     static constexpr platform::Event<> DRAG_CANCELLED{"PlayerCardCompDragCancelled"};
 

@@ -19,16 +19,12 @@ namespace {
 using model::GameUIEvent;
 using rules::CardId;
 
-constexpr std::size_t HAND_SIZE = core::GameProps::HAND_CARDS_NUMBER;
-
 constexpr platform::Point DEAL_START{417, 187};
 constexpr double DEAL_START_SCALE = 0.2;
 constexpr auto DEAL_FLIGHT = 400ms;
 constexpr auto DEAL_STAGGER = 70ms;
-constexpr auto PICK_FLIGHT = 250ms;
-constexpr auto DISCARD_FLIGHT = 500ms;
 /// Makes a card of the hand as large as one on a pile.
-constexpr double PILE_SCALE = 1 / PlayerCardComp::FACE_SCALE;
+constexpr double PILE_SCALE = 1 / CardComp::HAND_SCALE;
 
 std::string debugText(const rules::CardGroups& groups) {
     std::string text;

@@ -17,6 +17,10 @@ class PlayerCardComp;
 /// Cards enter and leave the arrangement the moment the server says so; their flights are only pictures.
 class PlayerCardsContainer : public ui::QVViewComp {
 public:
+    /// A picked card's way into a hand, and a discard's to the pile, at the player's seat or another's.
+    static constexpr auto PICK_FLIGHT = 250ms;
+    static constexpr auto DISCARD_FLIGHT = 500ms;
+
     /// The piles are siblings of the hand, which lies at its parent's origin.
     PlayerCardsContainer(const DisplayObject& closedDeck, const DisplayObject& openDeck);
 

@@ -21,10 +21,8 @@ using platform::Point;
 using rules::CardId;
 using rules::RummyEnums;
 
-constexpr auto PICK_FLIGHT = 250ms;
 constexpr double PICK_LANDING_SHIFT = 20;
 constexpr double PICK_LANDING_SCALE = 0.25;
-constexpr auto DISCARD_FLIGHT = 500ms;
 constexpr double DISCARD_START_SCALE = 0.2;
 
 /// From the top of the seat view to the top of its discard panel.
@@ -79,7 +77,7 @@ void TableCardsView::showPickCard() {
     const auto& pick = game().pickCardVO;
     enableSortButton();
     if (pick.isFromOpenPile() && !isOwn(pick.playerId))
-        game().discardSummaryVO.setDiscardCardPicked(_lastTurnPlayer, pick.playerId);
+        game().discardSummaryVO.setDiscardCardPicked(_lastTurnPlayer);
     _lastTurnPlayer = game().turnVO.playerId;
     showOpenCard(pick.openCard);
     playSound("pick");
@@ -94,7 +92,7 @@ void TableCardsView::showPickCard() {
         .animate({.x = seat.x + PICK_LANDING_SHIFT,
                   .y = seat.y,
                   .scale = PICK_LANDING_SCALE,
-                  .duration = PICK_FLIGHT,
+                  .duration = PlayerCardsContainer::PICK_FLIGHT,
                   .onComplete = [this] { removeFlyingCard(); }});
 }
 
@@ -121,7 +119,7 @@ void TableCardsView::showDiscardCard() {
     card.animate({.x = _openDeck->x(),
                   .y = _openDeck->y(),
                   .scale = 1,
-                  .duration = DISCARD_FLIGHT,
+                  .duration = PlayerCardsContainer::DISCARD_FLIGHT,
                   .onComplete = [this, id = discard.card] { showOpenCard(id); }});
 }
 
