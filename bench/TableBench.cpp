@@ -211,13 +211,16 @@ void AtRestInTheLobby(benchmark::State& state) {
 }
 BENCHMARK(AtRestInTheLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// During the player's own turn, which lasts a minute with its extra time; the other players wait.
+/// During the player's second turn, which lasts 45 s with its extra time; the other players wait. The table's
+/// clock has run since the deal, and the turn's countdown since the turn began.
 void AtRestAtATable(benchmark::State& state) {
     Player player;
     player.startGame();
     player.waitForTurn();
+    player.playTurn();
+    player.waitForTurn();
     for ([[maybe_unused]] auto _ : state)
-        measureRest(state, player, 40s);
+        measureRest(state, player, 30s);
 }
 BENCHMARK(AtRestAtATable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
