@@ -133,7 +133,11 @@ TEST_F(ServerTrouble, AnEmptyListOfRunningTablesLeavesAWatcherAtTheTable) {
     enterLobby();
     watchTable();
     waitUntil([this] { return isAtTable(); }, 5s);
-    local.send(Channel::Lobby, "active_tables", {{"active_tables", core::Json::array()}});
+    // Told again whose the lobby connection is, the server names the player's running tables: none.
+    const std::size_t lists = local.sent("active_tables").size();
+    local.drop(Channel::Lobby);
+    waitUntil([&] { return local.sent("active_tables").size() > lists; }, 30s);
+    EXPECT_EQ(local.sent("active_tables").back(), core::Json({{"active_tables", core::Json::array()}}));
     clock.advance(1s);
     EXPECT_TRUE(isAtTable());
     EXPECT_TRUE(core::GameProps::isLandscape());
