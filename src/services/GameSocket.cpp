@@ -17,7 +17,7 @@ using transport::ServerEvent;
 
 GameSocket::GameSocket() : _server(platform::makeOwned<transport::ServerSocketIO>()) {
     listen(*_server, ServerEvent::CONNECT, [this](const Json& notice) { onServerConnect(notice); });
-    listen(*_server, ServerEvent::DISCONNECT, [] { core::Log::LogMessage("Game --- onServerDisconnect"); });
+    listen(*_server, ServerEvent::DISCONNECT, [this](const Json& notice) { onServerDisconnect(notice); });
     listen(*_server, ServerEvent::RECONNECT, [this] { onServerReconnect(); });
     listen(*_server, ServerEvent::SOCKETERROR,
            [this](const std::string& error) { dispatch(GameServerEvent::HANDLE_SOCKET_ERROR, error); });
@@ -31,12 +31,10 @@ GameSocket::~GameSocket() = default;
 void GameSocket::initialise(const std::string& tableId, const std::string& serverId) {
     _tableId = tableId;
     _serverId = serverId;
-    _isClosed = false;
     connect();
 }
 
 void GameSocket::closeWispSocket() {
-    _isClosed = true;
     _server->closeSocket();
 }
 
@@ -54,12 +52,19 @@ void GameSocket::onServerConnect(Json notice) {
     dispatch(GameServerEvent::HANDLE_SOCKET_RESPONSE, notice);
 }
 
+/// Every loss of the connection starts a reconnect, which the table hears of at once: the internet may not be
+/// found again for a long time, and until then the table would look as if nothing were wrong.
+void GameSocket::onServerDisconnect(const Json& notice) {
+    core::Log::LogMessage("Game --- onServerDisconnect");
+    // The server's disconnect packet is followed by the start of the reconnect, which carries
+    // `disconnectFor`.
+    if (core::hasValue(notice, "disconnectFor"))
+        dispatch(GameServerEvent::NETWORK_STATE_RECONNECT);
+}
+
 void GameSocket::onServerReconnect() {
     log(fmt::format("Reconnecting Game == {} _serverId   :{}", _tableId, _serverId));
-    dispatch(GameServerEvent::NETWORK_STATE_RECONNECT);
-    // The table may answer the notice by rebuilding itself, with a connection of its own.
-    if (!_isClosed)
-        connect();
+    connect();
 }
 
 void GameSocket::refill(const std::string& buyinType, const Json& amount) {

@@ -11,7 +11,8 @@ class ServerSocketIO;
 namespace rummy::services {
 
 /// The connection to one table. It builds the player's messages, and passes the server's on as
-/// `GameServerEvent`s.
+/// `GameServerEvent`s. `NETWORK_STATE_RECONNECT` comes as soon as the connection is lost, and the connection
+/// comes back by itself once the internet is found.
 class GameSocket : public platform::EventDispatcher {
 public:
     GameSocket();
@@ -41,13 +42,13 @@ private:
     void onRetire() override { closeWispSocket(); }
     void connect();
     void onServerConnect(core::Json notice);
+    void onServerDisconnect(const core::Json& notice);
     void onServerReconnect();
     void log(const std::string& text) const;
 
     platform::Owned<transport::ServerSocketIO> _server;
     std::string _tableId;
     std::string _serverId;
-    bool _isClosed = false;
 };
 
 } // namespace rummy::services

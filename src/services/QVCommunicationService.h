@@ -10,7 +10,8 @@ class ILobbySocket;
 
 /// The lobby side's one way to the servers. It loads the configuration, logs in, polls the players count and
 /// keeps the lobby session on every connection. Whatever comes back is raised as an `AppHandlerEvent`, and a
-/// login that fails in transport as `AppServerEvent::HANDLE_LOGIN_ERROR`.
+/// login that the site has not answered, in transport or with an error page, as
+/// `AppServerEvent::HANDLE_LOGIN_ERROR`.
 class QVCommunicationService : public ICommunicationService {
 public:
     QVCommunicationService();

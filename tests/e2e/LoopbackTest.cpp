@@ -47,7 +47,7 @@ struct Table : platform::Object {
             sizes.push_back(core::writeJson(message).size());
         });
         listen(*connection, AppHandlerEvent::HANDLE_GAMESERVER_RECONNECT,
-               [this] { reconnectedAt = platform::Clock::current().elapsed(); });
+               [this] { lossHeardAt = platform::Clock::current().elapsed(); });
     }
 
     bool hasHeard(std::string_view messageClass, std::size_t times = 1) const {
@@ -62,7 +62,7 @@ struct Table : platform::Object {
     /// What reaches the store, in order, and the size of each as the store received it.
     std::vector<std::string> heard;
     std::vector<std::size_t> sizes;
-    std::optional<Seconds> reconnectedAt;
+    std::optional<Seconds> lossHeardAt;
 };
 
 /// The client's own sockets and HTTP, under a real event loop, against a server on loopback that
@@ -159,12 +159,13 @@ TEST_F(OverLoopback, AServerThatStopsAnsweringIsLeftWithinTheEchoLimitsAndTheGam
     std::vector<std::string> announced;
     owner.listen(table->store, AppGameEvent::HANDLE_GAME_SOCKET_MESSAGE,
                  [&](const std::string& messageClass) { announced.push_back(messageClass); });
-    waitFor([this] { return table->hasHeard("table_config", 2); }, 100ms);
+    waitFor([this] { return table->lossHeardAt.has_value(); }, 100ms);
+    // Given up 16 to 18 s after the last traffic, and told to the table before the internet is probed.
+    EXPECT_GE(*table->lossHeardAt - stalledAt, 16s);
+    EXPECT_LE(*table->lossHeardAt - stalledAt, 22s);
+    EXPECT_EQ(std::ranges::count(server.webRequests(), "/logs/latency-test.png"), 0);
 
-    ASSERT_TRUE(table->reconnectedAt);
-    // Given up 16 to 18 s after the last traffic, and probed for the internet 1 s later.
-    EXPECT_GE(*table->reconnectedAt - stalledAt, 17s);
-    EXPECT_LE(*table->reconnectedAt - stalledAt, 23.5s);
+    waitFor([this] { return table->hasHeard("table_config", 2); }, 100ms);
     EXPECT_THAT(announced, ElementsAre("connected", "joker", "hand", "turn", "table_config"));
     EXPECT_EQ(table->game.jokerVO.jokerCard.text(), "s9");
     EXPECT_EQ(table->game.handVO.cards, rules::fromHandText("h2,s9,c4"));

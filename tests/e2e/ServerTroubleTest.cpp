@@ -72,6 +72,30 @@ TEST_F(ServerTrouble, ALoginThatTheServerAnswersInNineSecondsLogsInOnce) {
     EXPECT_EQ(model::QVAppModel::alias(), PLAYER);
 }
 
+TEST_F(ServerTrouble, AnErrorPageOnTheLoginIsAServerOutOfReachAndALaterAnswerLogsInOnce) {
+    int logins = 0;
+    start();
+    owner.listen(controller(), model::AppControlEvent::LOGIN_SUCCESSFUL, [&] { ++logins; });
+    for (const Answer answer : {Answer::BadGateway, Answer::ServerError}) {
+        troubleWith(LOGIN_FORM, {answer});
+        fill({PLAYER, "rummy123"});
+        press("LOGIN");
+        EXPECT_TRUE(phone.shows(UNREACHABLE));
+        EXPECT_FALSE(phone.shows("Please enter valid account details."));
+        EXPECT_EQ(entries(), (std::vector<std::string>{PLAYER, "rummy123"})) << "nothing to type again";
+    }
+    phone.screenshot("login-server-out-of-reach");
+
+    // The login is posted again, in a few seconds.
+    local.house.webTrouble.clear();
+    clock.advance(1min);
+    EXPECT_EQ(logins, 1);
+    EXPECT_FALSE(phone.shows("LOGIN"));
+    EXPECT_EQ(local.received("client_ready").size(), 1U);
+    EXPECT_EQ(local.received("session_id").size(), 1U);
+    EXPECT_TRUE(appModel.isValidSession);
+}
+
 TEST_F(ServerTrouble, ARememberedSessionWithoutAServerOffersTheLoginScreen) {
     enterLobby();
     // The next start on the same phone.
@@ -109,7 +133,11 @@ TEST_F(ServerTrouble, AnEmptyListOfRunningTablesLeavesAWatcherAtTheTable) {
     enterLobby();
     watchTable();
     waitUntil([this] { return isAtTable(); }, 5s);
-    local.send(Channel::Lobby, "active_tables", {{"active_tables", core::Json::array()}});
+    // Told again whose the lobby connection is, the server names the player's running tables: none.
+    const std::size_t lists = local.sent("active_tables").size();
+    local.drop(Channel::Lobby);
+    waitUntil([&] { return local.sent("active_tables").size() > lists; }, 30s);
+    EXPECT_EQ(local.sent("active_tables").back(), core::Json({{"active_tables", core::Json::array()}}));
     clock.advance(1s);
     EXPECT_TRUE(isAtTable());
     EXPECT_TRUE(core::GameProps::isLandscape());

@@ -47,6 +47,32 @@ TEST_F(MenuTest, FavouritesAreAddedAndRemovedOnceTheServersListHasCome) {
     press("tabClose");
     EXPECT_TRUE(phone.shows("Currently you do not have any Favorite Tables"));
     EXPECT_EQ(network.callsOf("lobby.set_favorite").size(), 2U);
+    press("Close");
+
+    // Whoever logs in next waits for a list of their own.
+    const std::function<void()> partings[] = {
+        [&] {
+            pickEntry("Logout");
+            press("Yes");
+        },
+        [&] {
+            network.answerCall("authentication.get_session_details", {{"account_id", 0}});
+            clock.advance(21s);
+            network.answerCall("authentication.get_session_details",
+                               {{"account_id", ACCOUNT_ID}, {"username", ALIAS}});
+        },
+    };
+    for (const auto& parting : partings) {
+        sendFavourites({keyOf("strikes", 2)});
+        parting();
+        ASSERT_TRUE(showsLogin());
+        logIn();
+        pickEntry("Favorites");
+        EXPECT_FALSE(phone.shows("PR - Joker - 0.05,  2 Seats,  Open"));
+        press("Close");
+        joinAsFavourite();
+        EXPECT_EQ(network.callsOf("lobby.set_favorite").size(), 2U);
+    }
 }
 
 TEST_F(MenuTest, TheAccountAndTheTopBarShowTheWalletAndRefillChips) {

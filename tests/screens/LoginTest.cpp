@@ -58,17 +58,23 @@ TEST_F(LoginTest, AnIncompleteFormSendsNothing) {
 }
 
 TEST_F(LoginTest, AFailedLoginSaysWhyAndCanBeTriedAgain) {
-    const std::pair<Reply, const char*> cases[]{
-        {{.body = R"({"error":"no","error_code":"wrong_password"})"}, "Please enter valid account details."},
-        {Reply::fail(), "Problem while connecting to server.. Please check your internet connection!"},
+    constexpr const char* UNREACHABLE =
+        "Problem while connecting to server.. Please check your internet connection!";
+    const std::vector<std::string> typed{ALIAS, PASSWORD};
+    const std::tuple<Reply, const char*, std::vector<std::string>> cases[]{
+        {{.body = R"({"error":"no","error_code":"wrong_password"})"},
+         "Please enter valid account details.",
+         {"", ""}},
+        {Reply::fail(), UNREACHABLE, typed},
+        {{"<html><title>502 Bad Gateway</title></html>", 502}, UNREACHABLE, typed},
     };
     start();
-    for (const auto& [reply, text] : cases) {
+    for (const auto& [reply, text, entered] : cases) {
         network.route(LOGIN_POST, reply);
         signIn();
         EXPECT_TRUE(phone.shows(text));
-        EXPECT_THAT(entries(), ElementsAre("", ""));
-        EXPECT_TRUE(phone.shows("Username/Email/Mobile"));
+        EXPECT_EQ(entries(), entered);
+        EXPECT_EQ(phone.shows("Username/Email/Mobile"), entered.front().empty());
     }
     answerLogin(acceptedLogin());
     signIn();

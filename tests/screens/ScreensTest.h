@@ -12,31 +12,6 @@ namespace rummy::test {
 /// The whole client, with the moves that a player makes on its forms.
 class ScreensTest : public ClientTest {
 public:
-    /// The inputs that the player can type in, from top to bottom.
-    std::vector<platform::TextInput*> inputs() {
-        auto found = phone.all<platform::TextInput>();
-        std::ranges::sort(found, {}, &platform::TextInput::y);
-        return found;
-    }
-
-    std::vector<std::string> entries() {
-        std::vector<std::string> texts;
-        for (const platform::TextInput* input : inputs())
-            texts.push_back(input->text());
-        return texts;
-    }
-
-    /// Touches each input in turn, and types over what it holds.
-    void fill(const std::vector<std::string>& texts) {
-        const auto fields = inputs();
-        ASSERT_EQ(fields.size(), texts.size());
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            fields[i]->setText({});
-            phone.tap(*fields[i]);
-            phone.type(texts[i]);
-        }
-    }
-
     /// A tap, and the time that an answer takes.
     void press(std::string_view name) {
         phone.tap(name);

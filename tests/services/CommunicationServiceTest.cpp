@@ -92,7 +92,7 @@ TEST_F(CommunicationServiceTest, PostsEachFormByteForByte) {
     EXPECT_TRUE(hasLogged("Register Request :username=cy&email=c%40d&"));
 }
 
-TEST_F(CommunicationServiceTest, TheLoginIsPostedEveryEightSecondsUntilAnythingAnswersIt) {
+TEST_F(CommunicationServiceTest, TheLoginIsPostedEveryEightSecondsUntilTheSiteAnswersIt) {
     int errors = 0;
     count(service, model::AppServerEvent::HANDLE_LOGIN_ERROR, errors);
     loadConfig();
@@ -102,10 +102,19 @@ TEST_F(CommunicationServiceTest, TheLoginIsPostedEveryEightSecondsUntilAnythingA
     clock.advance(1ms);
     EXPECT_EQ(errors, 2) << "one for each post, and none for the failed players poll";
 
-    network.route("/login", Reply{"<html>", 502});
+    // A proxy's page, a failing server and a page that is no login answer are not the site's word.
+    for (const Reply& page : {Reply{"<html>", 502}, Reply{R"({"error":"internal"})", 500}, Reply{"<html>"}}) {
+        network.route("/login", page);
+        clock.advance(8s);
+    }
+    EXPECT_EQ(network.requestsTo("/login").size(), 5U);
+    EXPECT_EQ(errors, 5);
+    EXPECT_THAT(takeReplies(), IsEmpty());
+
+    network.route("/login", Reply{R"({"session_id":"late"})"});
     clock.advance(1min);
-    EXPECT_EQ(network.requestsTo("/login").size(), 3U);
-    EXPECT_THAT(takeReplies(), ElementsAre(json(R"({"messageName":"Login"})")));
+    EXPECT_EQ(network.requestsTo("/login").size(), 6U);
+    EXPECT_THAT(takeReplies(), ElementsAre(json(R"({"session_id":"late","messageName":"Login"})")));
 }
 
 TEST_F(CommunicationServiceTest, OneLoginPostIsOnItsWayAtATimeAndOnlyTheLatestLoginIsHeard) {

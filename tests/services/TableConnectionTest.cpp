@@ -88,6 +88,17 @@ TEST_F(TableConnectionTest, StampsTableMessagesAndComesBackWithTheCurrentSession
     EXPECT_TRUE(table.received().empty()) << "a move made while disconnected must not be played later";
 }
 
+TEST_F(TableConnectionTest, TheLossIsReportedAtOnceThoughTheInternetIsNotFound) {
+    network.route("/logs/latency-test.png", Reply::fail());
+    table.drop();
+    clock.advance(1min);
+    EXPECT_THAT(heard, ElementsAre("7 connected", "reconnect"));
+
+    network.route("/logs/latency-test.png", Reply{"picture"});
+    clock.advance(2s);
+    EXPECT_THAT(heard, ElementsAre("7 connected", "reconnect", "7 connected"));
+}
+
 TEST_F(TableConnectionTest, MovesToANewTournamentTableFromInsideAMessage) {
     appModel.joinedTableData["key"].tableId = "8";
     owner.listen(*game, AppHandlerEvent::HANDLE_GAME_SOCKETSERVER_MESSAGE, [this](const Json& message) {

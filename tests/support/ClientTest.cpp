@@ -3,6 +3,7 @@
 #include "app/RummyApp.h"
 #include "core/Deployment.h"
 #include "model/events/AppUIEvent.h"
+#include "platform/controls/TextInput.h"
 
 namespace rummy::test {
 namespace {
@@ -65,6 +66,29 @@ void ClientTest::installGameFiles(const std::string& skin) {
 void ClientTest::logIn(const std::string& user, const std::string& password) {
     router().dispatch(model::AppUIEvent::LOGIN_CLICKED, {user, password});
     clock.advance(MOMENT);
+}
+
+std::vector<platform::TextInput*> ClientTest::inputs() {
+    auto found = phone.all<platform::TextInput>();
+    std::ranges::sort(found, {}, &platform::TextInput::y);
+    return found;
+}
+
+std::vector<std::string> ClientTest::entries() {
+    std::vector<std::string> texts;
+    for (const platform::TextInput* input : inputs())
+        texts.push_back(input->text());
+    return texts;
+}
+
+void ClientTest::fill(const std::vector<std::string>& texts) {
+    const auto fields = inputs();
+    ASSERT_EQ(fields.size(), texts.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->setText({});
+        phone.tap(*fields[i]);
+        phone.type(texts[i]);
+    }
 }
 
 void ClientTest::startInLobby(const ClientSetup& setup) {

@@ -3,6 +3,10 @@
 #include "support/GameTest.h"
 #include "support/SocketIoServer.h"
 
+namespace rummy::platform {
+class TextInput;
+}
+
 namespace rummy::test {
 
 /// What the launcher and the phone give the game module.
@@ -49,6 +53,12 @@ public:
     /// The lobby server gives the player a table of that row, as it would in answer to "join" or "watch".
     SocketIoPeer& giveTable(const model::Row& row, const std::string& tableId,
                             const std::string& answer = "join");
+
+    /// The inputs that the player can type in, from top to bottom.
+    std::vector<platform::TextInput*> inputs();
+    std::vector<std::string> entries();
+    /// Touches each input in turn, and types over what it holds.
+    void fill(const std::vector<std::string>& texts);
 
     /// Where control events are raised, and where the views' requests arrive.
     platform::Sprite& controller();

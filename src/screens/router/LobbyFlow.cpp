@@ -32,6 +32,8 @@ LobbyFlow::LobbyFlow(Router& router) : Topic(router) {
 void LobbyFlow::expectNewLogin() {
     _isMyTablesFirstTime = true;
     _views.lobby.clearFilters();
+    // Until the server sends the next player's list, nothing is known of it, and no favourite may be changed.
+    QVAppModel::getInstance().favoriteTables.reset();
 }
 
 void LobbyFlow::onLobbyFullData() {

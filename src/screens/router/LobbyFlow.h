@@ -10,7 +10,8 @@ class LobbyFlow : public Topic {
 public:
     explicit LobbyFlow(Router& router);
 
-    /// Whoever logs in next finds the lobby unfiltered, and their first list of running tables reopens one.
+    /// Whoever logs in next finds the lobby unfiltered and their favourites still to come, and their first
+    /// list of running tables reopens one.
     void expectNewLogin();
 
 private:

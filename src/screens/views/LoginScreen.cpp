@@ -177,7 +177,9 @@ void LoginScreen::enableLogin() {
 }
 
 void LoginScreen::showLoginFailure(const std::string& message) {
-    emptyFields();
+    // A login that has not reached the server may well have been typed right.
+    if (message.empty())
+        emptyFields();
     enableLogin();
     showStatus(message.empty() ? "Please enter valid account details." : message);
 }

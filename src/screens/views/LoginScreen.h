@@ -21,6 +21,8 @@ public:
     void addElements();
     /// Makes the buttons and the inputs work; the status line stays, unless it only said to wait.
     void enableLogin();
+    /// Without a message the server has refused the login, and the fields are emptied. A message says why the
+    /// login did not reach the server; what the player typed then stays.
     void showLoginFailure(const std::string& message = {});
 
     bool isInView = false;

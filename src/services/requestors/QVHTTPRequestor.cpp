@@ -18,6 +18,9 @@ using model::AppServerEvent;
 
 namespace {
 
+/// From here on the answer is a proxy's or a failing server's, not the site's own.
+constexpr int FIRST_SERVER_ERROR = 500;
+
 void logRegistration(platform::Form form) {
     std::erase_if(form, [](const auto& variable) { return variable.first == "password"; });
     Log::LogMessage(fmt::format("Register Request :{} sent at ms:{}", platform::encodeForm(form),
@@ -51,6 +54,9 @@ void QVHTTPRequestor::onResponse(const platform::HttpResponse& response, const s
         if (!record.is_object())
             return dispatch(AppServerEvent::HANDLE_HTTP_ERROR, false);
     }
+    // An empty record would be a refusal, and tell the player that the password is wrong.
+    if (messageName == LOGIN && (!record.is_object() || response.status >= FIRST_SERVER_ERROR))
+        return dispatch(AppServerEvent::HANDLE_HTTP_ERROR, true);
     if (!record.is_object())
         record = Json::object();
     record["messageName"] = messageName;

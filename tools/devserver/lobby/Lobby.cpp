@@ -83,9 +83,7 @@ void Lobby::identify(Peer& peer, const std::string& session) {
     peer.account = &account;
     sendFavourites(peer);
 
-    // An empty list sends the client back to the lobby, which must not happen to a watcher who reconnects.
-    if (const Json tables = activeTables(account); !tables.empty() || account.openTable == 0)
-        peer.send("active_tables", {{"active_tables", tables}});
+    peer.send("active_tables", {{"active_tables", activeTables(account)}});
     for (Tournament& round : _tournaments)
         round.welcome(account);
 }
