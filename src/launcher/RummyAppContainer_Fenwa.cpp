@@ -163,13 +163,13 @@ void RummyAppContainer_Fenwa::loadGameModule(State state) {
     later([this, file] {
         try {
             _moduleFile = std::make_shared<const platform::SealedCode>(platform::SealedCode::copyOf(file));
+            // On another thread, so that the update screen goes on drawing meanwhile.
+            _verification = std::async(std::launch::async, [module = _moduleFile, key = _state.moduleKey] {
+                return verifyModule(module->bytes(), key);
+            });
         } catch (const std::exception& error) {
             return failGameModule(error);
         }
-        // On another thread, so that the update screen goes on drawing meanwhile.
-        _verification = std::async(std::launch::async, [file = _moduleFile, key = _state.moduleKey] {
-            return verifyModule(file->bytes(), key);
-        });
         _verificationWait = everyFrame([this] {
             if (_verification.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 onRummyAppVerified();
