@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace rummy::platform {
@@ -89,6 +91,28 @@ FileError AtomicFile::commit() {
     if (!_error && !(_file->flush() && _file->commit()))
         _error = _file->errorString().toStdString();
     return _error;
+}
+
+FileError AtomicFile::removeUnfinished(const fs::path& target) {
+    // QSaveFile writes beside the target, under its name, a dot and six random letters. Where the file system
+    // can, the file has no name until it is committed.
+    constexpr std::size_t RANDOM_PART = 6;
+    const std::string prefix = target.filename().string() + ".";
+    const auto isUnfinished = [&](const std::string& name) {
+        return name.size() == prefix.size() + RANDOM_PART && name.starts_with(prefix) &&
+               std::ranges::all_of(name.substr(prefix.size()), [](char letter) {
+                   return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+                          (letter >= '0' && letter <= '9');
+               });
+    };
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code kind;
+        if (isUnfinished(entry->path().filename().string()) && !entry->is_directory(kind))
+            fs::remove(entry->path(), error);
+    }
+    return error && error != std::errc::no_such_file_or_directory ? FileError(error.message()) : std::nullopt;
 }
 
 } // namespace rummy::platform
