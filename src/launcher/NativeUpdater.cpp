@@ -154,6 +154,7 @@ void NativeUpdater::readCurrentVersion(bool mayClearStorage) {
                  // own.
                  if (skin != _root.skinName)
                      return readCurrentVersion(false);
+                 removeUnfinished(list ? list->files : std::vector<GameFile>{});
                  if (platform::pathExists(storedFile(REINSTALL_MARK))) {
                      log("Installing the package's game files again");
                      return savePackagedVersionFile();
@@ -202,6 +203,21 @@ void NativeUpdater::clearStorage() {
         log("local storage clearing failed");
 }
 
+void NativeUpdater::removeUnfinished(const std::vector<GameFile>& files) const {
+    std::vector<fs::path> targets;
+    for (const std::string_view own : {CURRENT_LIST, PENDING_LIST, REFUSED_LIST, REINSTALL_MARK})
+        targets.push_back(storedFile(own));
+    for (const GameFile& file : files)
+        if (const auto path = file.pathIn(storage()))
+            targets.push_back(*path);
+    for (const fs::path& target : targets) {
+        if (std::ranges::any_of(stepsTo(target), isLink))
+            continue;
+        if (const auto error = platform::AtomicFile::removeUnfinished(target))
+            log(fmt::format("Cannot delete what was left of {}: {}", target.filename().string(), *error));
+    }
+}
+
 void NativeUpdater::forgetInstallation() {
     // Only the game files are in doubt: the remembered login, the skin and the refusals stay.
     if (const auto error = writeStored(storedFile(REINSTALL_MARK), ""))
@@ -218,6 +234,7 @@ void NativeUpdater::savePackagedVersionFile() {
     readList(package() / _root.skinName / CURRENT_LIST, [this](std::optional<UpdateList> list) {
         if (!list)
             return failInstallation("the package's list cannot be read");
+        removeUnfinished(list->files);
         _filesToDownload.assign(list->files.begin(), list->files.end());
         _currentXML = std::move(list);
         copyFiles();
@@ -257,6 +274,8 @@ void NativeUpdater::downloadUpdateListDescriptor() {
     }
     log("Android Upgrade Process started -------------------------");
     readList(storedFile(PENDING_LIST), [this](std::optional<UpdateList> list) {
+        if (list)
+            removeUnfinished(list->files);
         _updateXML = std::move(list);
         checkForUpdates();
     });

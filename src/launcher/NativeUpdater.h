@@ -40,6 +40,8 @@ private:
     void readCurrentVersion(bool mayClearStorage);
     void onVersionLoadSuccess(UpdateList list);
     void clearStorage();
+    /// Deletes what a run that was cut off left half written of these files, or of the updater's own.
+    void removeUnfinished(const std::vector<GameFile>& files) const;
 
     void savePackagedVersionFile();
     void copyFiles();

@@ -34,21 +34,55 @@ TEST_P(Skin, GivesEveryCardAFaceOfItsOwnInBothSizes) {
     }
 }
 
-TEST_P(Skin, KeepsItsRegionsApartAndOnTheSheet) {
-    constexpr int PADDING = 2;
+constexpr int PADDING = 2;
+
+/// Each region of the sheet with its padding, as left, top, right and bottom.
+std::set<std::array<int, 4>> boxesOf(const pugi::xml_document& sheet) {
     std::set<std::array<int, 4>> boxes;
     for (const auto entry : sheet.document_element().children()) {
         const int x = entry.attribute("x").as_int(), y = entry.attribute("y").as_int();
         boxes.insert({x - PADDING, y - PADDING, x + entry.attribute("width").as_int() + PADDING,
                       y + entry.attribute("height").as_int() + PADDING});
     }
+    return boxes;
+}
+
+void expectApartAndWithin(const std::set<std::array<int, 4>>& boxes, int width, int height) {
     for (const auto& box : boxes) {
-        EXPECT_THAT(box, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(2048))));
+        EXPECT_THAT(box, testing::Each(testing::Ge(0)));
+        EXPECT_LE(box[2], width);
+        EXPECT_LE(box[3], height);
         const auto overlaps = [&](const auto& other) {
             return box[0] < other[2] && other[0] < box[2] && box[1] < other[3] && other[1] < box[3];
         };
         EXPECT_EQ(std::ranges::count_if(boxes, overlaps), 1) << "at " << box[0] << ", " << box[1];
     }
+}
+
+TEST_P(Skin, KeepsItsRegionsApartAndOnTheSheet) {
+    expectApartAndWithin(boxesOf(sheet), 2048, 2048);
+}
+
+/// A picture's width and height, from its header.
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+    std::array<unsigned char, 24> header{};
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto number = [&](std::size_t at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {number(16), number(20)};
+}
+
+// It is decoded while the player waits for the game, so every pixel of it counts.
+TEST(UpdateScreen, FillsItsSheet) {
+    const auto file = buildDirectory() / "assets/UpdateScreen";
+    const auto [width, height] = pngSize(file.string() + ".png");
+    const auto boxes = boxesOf(assets::readXml(file.string() + ".xml"));
+    expectApartAndWithin(boxes, width, height);
+    int filled = 0;
+    for (const auto& box : boxes)
+        filled += (box[2] - box[0]) * (box[3] - box[1]);
+    EXPECT_GT(filled, width * height * 9 / 10);
 }
 
 TEST_P(Skin, HoldsWhatItsConfigurationNames) {

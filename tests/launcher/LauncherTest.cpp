@@ -452,6 +452,29 @@ TEST_F(Launcher, CutOffAfterAnyStepTheNextStartStillRuns) {
     }
 }
 
+TEST_F(Launcher, AStartDeletesWhatAWriteThatWasCutOffLeftAndNothingElse) {
+    const auto outside = temporary.path() / "outside";
+    start();
+    put(outside / "banner.jpg.AbCdEf", "mine");
+    ASSERT_FALSE(platform::removePath(stored / "fenwa/banner"));
+    std::filesystem::create_symlink(outside, stored / "fenwa/banner");
+    const std::vector<std::string> unfinished{"fenwa/tables.json.AbCdEf", "fenwa/version.xml.xaYbzc",
+                                              "common/RummyApp.so.QWERTY"};
+    const std::vector<std::string> others{"fenwa/tables.json.old", "fenwa/tables.json.pixels",
+                                          "fenwa/other.json.AbCdEf", "userdata.xml"};
+    for (const auto& file : unfinished)
+        put(stored / file, "half");
+    for (const auto& file : others)
+        put(stored / file, "mine");
+
+    start();
+    for (const auto& file : unfinished)
+        EXPECT_FALSE(pathExists(stored / file)) << file;
+    for (const auto& file : others)
+        EXPECT_EQ(readFile(stored / file).bytes, "mine") << file;
+    EXPECT_EQ(readFile(outside / "banner.jpg.AbCdEf").bytes, "mine") << "never through a link";
+}
+
 TEST_F(Launcher, ABrokenPackageFailsAndABrokenStoredListCountsAsMissing) {
     start();
     put(stored / "fenwa/update.xml", "<data><App");

@@ -1,6 +1,7 @@
 #include "assets/SpriteSheet.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace rummy::assets {
@@ -14,12 +15,15 @@ constexpr int PADDING = 2;
 /// Hands out rectangles of the sheet, each as near to the top as the ones before it allow.
 class FreeSpace {
 public:
-    QPoint take(QSize size) {
+    explicit FreeSpace(int width) : _gaps{QRect(0, 0, width, SHEET_SIDE)} {}
+
+    /// None when no gap is large enough.
+    std::optional<QPoint> take(QSize size) {
         const auto gap = std::ranges::find_if(_gaps, [&](const QRect& free) {
             return free.width() >= size.width() && free.height() >= size.height();
         });
         if (gap == _gaps.end())
-            throw std::runtime_error("the sprite sheet is full: give big, soft pictures a lower data-scale");
+            return std::nullopt;
         const QRect taken(gap->topLeft(), size);
         cutOut(taken);
         _usedHeight = std::max(_usedHeight, taken.bottom() + 1);
@@ -54,9 +58,41 @@ private:
     }
 
     /// The largest empty rectangles, which overlap each other, from the top down.
-    std::vector<QRect> _gaps{QRect(0, 0, SHEET_SIDE, SHEET_SIDE)};
+    std::vector<QRect> _gaps;
     int _usedHeight = 0;
 };
+
+/// Where each rectangle lies on a sheet.
+struct Layout {
+    std::vector<QPoint> corners;
+    QSize size;
+};
+
+/// The rectangles in their order on a sheet of this width; none when they do not fit.
+std::optional<Layout> layOut(const std::vector<QSize>& sizes, int width) {
+    FreeSpace space(width);
+    Layout layout;
+    for (const QSize size : sizes) {
+        const auto corner = space.take(size);
+        if (!corner)
+            return std::nullopt;
+        layout.corners.push_back(*corner);
+    }
+    layout.size = QSize(width, space.usedHeight());
+    return layout;
+}
+
+std::optional<Layout> tightest(const std::vector<QSize>& sizes) {
+    const auto area = [](const Layout& layout) { return layout.size.width() * layout.size.height(); };
+    int narrowest = 1;
+    for (const QSize size : sizes)
+        narrowest = std::max(narrowest, size.width());
+    std::optional<Layout> best;
+    for (int width = narrowest; width <= SHEET_SIDE; ++width)
+        if (auto layout = layOut(sizes, width); layout && (!best || area(*layout) < area(*best)))
+            best = std::move(layout);
+    return best;
+}
 
 void copyExtruded(QImage& sheet, const QImage& image, QPoint corner) {
     for (int y = -PADDING; y < image.height() + PADDING; ++y) {
@@ -82,32 +118,42 @@ void describe(pugi::xml_node atlas, const Picture& picture, QPoint corner) {
 
 } // namespace
 
-SpriteSheet packSpriteSheet(std::vector<Picture> pictures, const std::string& imageName) {
+SpriteSheet packSpriteSheet(std::vector<Picture> pictures, const std::string& imageName, Packing packing) {
     std::ranges::sort(pictures, {}, [](const Picture& picture) {
         return std::tuple(-picture.image.height(), -picture.image.width(), picture.name);
     });
 
-    SpriteSheet sheet{QImage(SHEET_SIDE, SHEET_SIDE, QImage::Format_ARGB32_Premultiplied), {}};
-    sheet.image.fill(Qt::transparent);
-    auto atlas = sheet.description.append_child("TextureAtlas");
-    atlas.append_attribute("imagePath") = imageName.c_str();
-
-    FreeSpace space;
     std::set<std::string> names;
-    std::vector<std::pair<QImage, QPoint>> placed;
+    // Each picture's first twin, which alone takes room on the sheet.
+    std::vector<std::size_t> twins;
+    std::vector<const QImage*> images;
+    std::vector<QSize> sizes;
     for (const auto& picture : pictures) {
         if (!names.insert(picture.name).second)
             throw std::runtime_error("two pictures are named " + picture.name);
-        auto twin = std::ranges::find(placed, picture.image, &std::pair<QImage, QPoint>::first);
-        if (twin == placed.end()) {
-            const QPoint corner =
-                space.take(picture.image.size() + 2 * QSize(PADDING, PADDING)) + QPoint(PADDING, PADDING);
-            copyExtruded(sheet.image, picture.image, corner);
-            twin = placed.emplace(placed.end(), picture.image, corner);
+        const auto twin =
+            std::ranges::find_if(images, [&](const QImage* image) { return *image == picture.image; });
+        twins.push_back(static_cast<std::size_t>(twin - images.begin()));
+        if (twin == images.end()) {
+            images.push_back(&picture.image);
+            sizes.push_back(picture.image.size() + 2 * QSize(PADDING, PADDING));
         }
-        describe(atlas, picture, twin->second);
     }
-    sheet.image = sheet.image.copy(0, 0, SHEET_SIDE, space.usedHeight());
+    const auto layout = packing == Packing::Tight ? tightest(sizes) : layOut(sizes, SHEET_SIDE);
+    if (!layout)
+        throw std::runtime_error("the sprite sheet is full: give big, soft pictures a lower data-scale");
+
+    SpriteSheet sheet{QImage(layout->size, QImage::Format_ARGB32_Premultiplied), {}};
+    sheet.image.fill(Qt::transparent);
+    auto atlas = sheet.description.append_child("TextureAtlas");
+    atlas.append_attribute("imagePath") = imageName.c_str();
+    std::vector<QPoint> corners;
+    for (std::size_t index = 0; index < images.size(); ++index) {
+        corners.push_back(layout->corners[index] + QPoint(PADDING, PADDING));
+        copyExtruded(sheet.image, *images[index], corners.back());
+    }
+    for (std::size_t index = 0; index < pictures.size(); ++index)
+        describe(atlas, pictures[index], corners[twins[index]]);
     return sheet;
 }
 

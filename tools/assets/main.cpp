@@ -15,7 +15,7 @@ using namespace rummy::assets;
 using std::filesystem::path;
 
 constexpr auto USAGE =
-    R"(usage: asset_builder sheet   OUT.png ASSETS SKIN FOLDER   every picture of the folder, and OUT.xml
+    R"(usage: asset_builder sheet   OUT.png ASSETS SKIN FOLDER [--tight]   every picture of the folder, and OUT.xml
        asset_builder picture OUT     ASSETS SKIN FILE.svg
        asset_builder layout  OUT.xml FILE.xml...
        asset_builder sounds  OUT.xml)";
@@ -28,22 +28,23 @@ void writeImage(const QImage& image, const path& file) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-void buildSheet(path out, const path& assets, const std::string& skin, const path& folder) {
+void buildSheet(path out, const path& assets, const std::string& skin, const path& folder, Packing packing) {
     Studio studio(assets, skin);
     std::vector<Picture> pictures;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (entry.path().extension() == ".svg")
             std::ranges::move(studio.draw(entry.path()), std::back_inserter(pictures));
 
-    const auto sheet = packSpriteSheet(std::move(pictures), out.filename());
+    const auto sheet = packSpriteSheet(std::move(pictures), out.filename(), packing);
     writeImage(sheet.image, out);
     writeXml(sheet.description, out.replace_extension(".xml"));
 }
 
 void run(const std::string& command, const path& out, const std::vector<path>& inputs) {
     std::filesystem::create_directories(std::filesystem::absolute(out).parent_path());
-    if (command == "sheet" && inputs.size() == 3)
-        buildSheet(out, inputs[0], inputs[1], inputs[2]);
+    const bool isTight = inputs.size() == 4 && inputs[3] == "--tight";
+    if (command == "sheet" && (inputs.size() == 3 || isTight))
+        buildSheet(out, inputs[0], inputs[1], inputs[2], isTight ? Packing::Tight : Packing::Wide);
     else if (command == "picture" && inputs.size() == 3)
         writeImage(Studio(inputs[0], inputs[1]).draw(inputs[2]).at(0).image, out);
     else if (command == "layout")

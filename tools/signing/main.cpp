@@ -17,7 +17,8 @@ using std::filesystem::path;
 constexpr auto USAGE = R"(usage: module_signer keygen KEY
        module_signer public KEY OUT.inc
        module_signer sign   KEY MODULE OUT VERSION --interface NAME
-       module_signer sign   KEY MODULE OUT VERSION --interface-of FILE...)";
+       module_signer sign   KEY MODULE OUT VERSION --interface-of FILE...
+       module_signer resign KEY SIGNED OUT VERSION)";
 
 std::string read(const path& file) {
     std::ostringstream bytes;
@@ -57,6 +58,16 @@ void writePublicKey(const path& key, const path& out) {
     write(out, numbers + "\n");
 }
 
+/// The same code for the same launcher under another version, as a rebuild that changed nothing would be.
+void resign(const path& key, const path& signedModule, const path& out, const std::string& version) {
+    const PrivateKey privateKey = readKey(key);
+    const std::string bytes = read(signedModule);
+    const auto module = verifyModule(bytes, publicKeyOf(privateKey));
+    if (!module)
+        throw std::runtime_error(signedModule.string() + " is not signed with " + key.string());
+    write(out, signModule(std::string(module->code), module->stamp.shellInterface, version, privateKey));
+}
+
 void run(const std::vector<std::string>& arguments) {
     const std::string command = arguments.empty() ? "" : arguments[0];
     const bool isNamed = arguments.size() == 7 && arguments[5] == "--interface";
@@ -71,6 +82,8 @@ void run(const std::vector<std::string>& arguments) {
             interfaceName += isNamed ? arguments[i] : read(arguments[i]);
         write(arguments[3],
               signModule(read(arguments[2]), interfaceName, arguments[4], readKey(arguments[1])));
+    } else if (command == "resign" && arguments.size() == 5) {
+        resign(arguments[1], arguments[2], arguments[3], arguments[4]);
     } else {
         throw std::runtime_error(USAGE);
     }

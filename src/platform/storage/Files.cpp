@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace rummy::platform {
@@ -89,6 +91,32 @@ FileError AtomicFile::commit() {
     if (!_error && !(_file->flush() && _file->commit()))
         _error = _file->errorString().toStdString();
     return _error;
+}
+
+FileError AtomicFile::removeUnfinished(const fs::path& target) {
+    // QSaveFile writes beside the target, under its name, a dot and six random letters. Where the file system
+    // can, the file has no name until it is committed. Six small letters are taken for a file of its own,
+    // such as a cache ("sheet.png.pixels"), at the cost of leaving one unfinished file in 64.
+    constexpr std::size_t RANDOM_PART = 6;
+    const std::string prefix = target.filename().string() + ".";
+    const auto isUnfinished = [&](const std::string& name) {
+        if (name.size() != prefix.size() + RANDOM_PART || !name.starts_with(prefix))
+            return false;
+        const std::string_view random = std::string_view(name).substr(prefix.size());
+        const auto isCapital = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+        const auto isSmall = [](char letter) { return letter >= 'a' && letter <= 'z'; };
+        return std::ranges::all_of(random,
+                                   [&](char letter) { return isCapital(letter) || isSmall(letter); }) &&
+               std::ranges::any_of(random, isCapital);
+    };
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code kind;
+        if (isUnfinished(entry->path().filename().string()) && !entry->is_directory(kind))
+            fs::remove(entry->path(), error);
+    }
+    return error && error != std::errc::no_such_file_or_directory ? FileError(error.message()) : std::nullopt;
 }
 
 } // namespace rummy::platform

@@ -52,6 +52,10 @@ public:
     void append(std::string_view bytes);
     [[nodiscard]] FileError commit();
 
+    /// Deletes the files that writers of this target left beside it when their process ended before
+    /// `commit`. What lies there under any other name stays, and so does whatever a link points at.
+    [[nodiscard]] static FileError removeUnfinished(const std::filesystem::path& target);
+
 private:
     std::unique_ptr<QSaveFile> _file;
     FileError _error;
