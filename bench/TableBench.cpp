@@ -143,6 +143,28 @@ void FramesWhileDealing(benchmark::State& state) {
 }
 BENCHMARK(FramesWhileDealing)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+/// The deals after the first at one table, a points table, where every game is dealt anew.
+void FramesWhileDealingAgain(benchmark::State& state) {
+    Player player;
+    player.startGame("strikes");
+    Frames frames;
+    bool isCounted = false;
+    for ([[maybe_unused]] auto _ : state) {
+        isCounted = !isCounted;
+        player.playGame();
+        const auto step = [&] {
+            player.clock.advance(player.frame());
+            player.phone.letWindowDraw();
+        };
+        while (player.local.state() != "play")
+            step();
+        for (int frame = 0; frame < player.clock.frameRate(); ++frame)
+            frames.add(isCounted, step);
+    }
+    frames.report(state);
+}
+BENCHMARK(FramesWhileDealingAgain)->Iterations(6)->Unit(benchmark::kMillisecond);
+
 void FramesWhileDragging(benchmark::State& state) {
     Player player;
     player.startGame();
@@ -189,13 +211,16 @@ void AtRestInTheLobby(benchmark::State& state) {
 }
 BENCHMARK(AtRestInTheLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// During the player's own turn, which lasts a minute with its extra time; the other players wait.
+/// During the player's second turn, which lasts 45 s with its extra time; the other players wait. The table's
+/// clock has run since the deal, and the turn's countdown since the turn began.
 void AtRestAtATable(benchmark::State& state) {
     Player player;
     player.startGame();
     player.waitForTurn();
+    player.playTurn();
+    player.waitForTurn();
     for ([[maybe_unused]] auto _ : state)
-        measureRest(state, player, 40s);
+        measureRest(state, player, 30s);
 }
 BENCHMARK(AtRestAtATable)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -46,7 +46,7 @@ std::optional<ModuleStamp> stampIn(const fs::path& directory) {
     return claimedStamp(platform::readFileEnd(directory / MODULE_FILE, STAMP_SIZE));
 }
 
-/// Each path from the storage directory down to this one, which is included. None for a path outside.
+/// Each path from the storage directory down to this one, which is included; none for a path outside.
 std::vector<fs::path> stepsTo(const fs::path& path) {
     const fs::path below = path.lexically_relative(storage());
     std::vector<fs::path> steps;
@@ -77,7 +77,8 @@ const fs::path& unlinked(const fs::path& path) {
     return platform::writeFile(unlinked(file), bytes);
 }
 
-using Check = std::optional<std::string> (*)(std::string_view bytes, const platform::FileContent& installed);
+/// Why these bytes may not replace the installed file; none when they may.
+using Check = std::optional<std::string> (*)(std::string_view bytes, const fs::path& installed);
 
 using namespace std::string_view_literals;
 constexpr std::string_view PNG_END = "IEND\xAE\x42\x60\x82"sv;
@@ -93,30 +94,28 @@ std::optional<std::string> checkPicture(std::string_view bytes, std::string_view
 /// often well-formed itself, but has another root.
 const std::map<std::string, Check, std::less<>> CHECKS{
     {"xml",
-     [](std::string_view bytes, const platform::FileContent& installed) -> std::optional<std::string> {
+     [](std::string_view bytes, const fs::path& installed) -> std::optional<std::string> {
          const core::Xml root = core::Xml::parse(bytes);
          if (!root)
              return "it is not well-formed";
-         const core::Xml old = core::Xml::parse(installed.bytes);
+         const core::Xml old = core::Xml::parse(platform::readFile(installed).bytes);
          if (old && old.name() != root.name())
              return fmt::format("it is a <{}> document in place of <{}>", root.name(), old.name());
          return std::nullopt;
      }},
     {"json",
-     [](std::string_view bytes, const platform::FileContent& installed) -> std::optional<std::string> {
+     [](std::string_view bytes, const fs::path& installed) -> std::optional<std::string> {
          const auto value = core::parseJson(bytes);
          if (!value)
              return "it is not JSON";
-         const auto old = core::parseJson(installed.bytes);
+         const auto old = core::parseJson(platform::readFile(installed).bytes);
          if (old && old->type() != value->type())
              return "its top level is of another kind than the installed one's";
          return std::nullopt;
      }},
     // A picture that was cut short still decodes, with the rest left grey.
-    {"png",
-     [](std::string_view bytes, const platform::FileContent&) { return checkPicture(bytes, PNG_END); }},
-    {"jpg",
-     [](std::string_view bytes, const platform::FileContent&) { return checkPicture(bytes, JPEG_END); }}};
+    {"png", [](std::string_view bytes, const fs::path&) { return checkPicture(bytes, PNG_END); }},
+    {"jpg", [](std::string_view bytes, const fs::path&) { return checkPicture(bytes, JPEG_END); }}};
 
 const Check* checkFor(std::string_view kind) {
     const auto check = CHECKS.find(kind == "jpeg" ? "jpg" : kind);
@@ -325,7 +324,7 @@ std::optional<std::string> NativeUpdater::checkDownload(const GameFile& file, co
     if (target.lexically_normal() == (storage() / MODULE_FILE).lexically_normal())
         return checkModule(bytes);
     const Check* check = checkFor(file.kind());
-    return check ? (*check)(bytes, platform::readFile(target)) : std::nullopt;
+    return check ? (*check)(bytes, target) : std::nullopt;
 }
 
 std::optional<std::string> NativeUpdater::checkModule(std::string_view bytes) const {

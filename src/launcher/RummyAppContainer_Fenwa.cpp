@@ -163,13 +163,13 @@ void RummyAppContainer_Fenwa::loadGameModule(State state) {
     later([this, file] {
         try {
             _moduleFile = std::make_shared<const platform::SealedCode>(platform::SealedCode::copyOf(file));
+            // On another thread, so that the update screen goes on drawing meanwhile.
+            _verification = std::async(std::launch::async, [module = _moduleFile, key = _state.moduleKey] {
+                return verifyModule(module->bytes(), key);
+            });
         } catch (const std::exception& error) {
             return failGameModule(error);
         }
-        // On another thread, so that the update screen goes on drawing meanwhile.
-        _verification = std::async(std::launch::async, [file = _moduleFile, key = _state.moduleKey] {
-            return verifyModule(file->bytes(), key);
-        });
         _verificationWait = everyFrame([this] {
             if (_verification.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 onRummyAppVerified();
@@ -213,7 +213,9 @@ void RummyAppContainer_Fenwa::onRummyAppLoaded(const std::optional<VerifiedModul
         });
         listen(*stage(), ShellEvent::NET_CONNECTION_ISSUE, [this] { showUpdaterMovie(State::NetworkError); });
     }
+    // Built under the update screen, the game is not drawn until that screen goes.
     _module = &addChildAt(entry(start), 0);
+    _module->setVisible(!_updateMovie);
 }
 
 void RummyAppContainer_Fenwa::showUpdaterMovie(State state) {
@@ -247,6 +249,8 @@ void RummyAppContainer_Fenwa::removeUpdaterMovie() {
         return;
     }
     _noticeShownAt.reset();
+    if (_module)
+        _module->setVisible(true);
     removeChild(*_updateMovie);
 }
 

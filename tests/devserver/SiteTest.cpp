@@ -165,6 +165,8 @@ TEST_F(Site, HasItsBadMomentsAlsoOverTheRealNetwork) {
     EXPECT_THAT(answers["authentication.get_session_details"].body, HasSubstr(R"("error":{"code":-32603)"));
     EXPECT_FALSE(answers.contains("wallet.get_balance")) << "a late answer keeps none of the others waiting";
 
+    // The delay runs from the moment the server hears the call, which a busy machine may put off.
+    ASSERT_TRUE(waitForRealEvents([&] { return !server.received("wallet.get_balance").empty(); }));
     clock.advance(9s);
     ASSERT_TRUE(waitFor("wallet.get_balance"));
     EXPECT_TRUE(answers["wallet.get_balance"].isSuccess());

@@ -3,6 +3,7 @@
 #include "platform/controls/List.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TextInput.h"
+#include "platform/controls/WebView.h"
 #include "platform/display/Overlaid.h"
 
 namespace rummy::platform {
@@ -30,6 +31,25 @@ struct Controls : test::PlatformTest {
 
     std::vector<std::string> tapped;
 };
+
+TEST(WebPages, StayOnTheSchemeHostAndPortOfTheirSites) {
+    const std::vector<std::string> sites{"https://pay.example.com/cashier", "https://example.com:8443/"};
+    for (const auto& [address, isOnSite] : std::initializer_list<std::pair<const char*, bool>>{
+             {"https://pay.example.com/cashier/session_id=1", true},
+             {"https://PAY.example.com:443/other?x=1", true},
+             {"https://example.com:8443/profile", true},
+             {"http://pay.example.com/cashier", false},
+             {"https://example.com/", false},
+             {"https://pay.example.com.evil.net/", false},
+             {"https://pay.example.com@evil.net/", false},
+             {"file:///etc/passwd", false},
+             {"javascript:alert(1)", false},
+             {"data:text/html,hello", false},
+             {"", false}})
+        EXPECT_EQ(isOnSites(address, sites), isOnSite) << address;
+    EXPECT_FALSE(WebView({100, 100}, sites).load("http://pay.example.com/cashier"));
+    EXPECT_TRUE(WebView({100, 100}, sites).load("https://pay.example.com/cashier/session_id=1"));
+}
 
 TEST_F(Controls, AButtonShowsItsStatesAndActsOnlyOnAReleaseInside) {
     auto& button = phone.stage().add<ToggleButton>();

@@ -36,6 +36,18 @@ TEST_F(StorageTest, AnUnfinishedWriteLeavesTheOldFileAndNoLitter) {
     EXPECT_TRUE(writeFile(file / "below a file", "x"));
 }
 
+TEST_F(StorageTest, AWriteReplacesALinkAndNotWhatItPointsAt) {
+    const fs::path outside = temporary.path() / "outside";
+    const fs::path link = storage.storageDirectory() / "userdata.xml";
+    ASSERT_EQ(writeFile(outside, "mine"), std::nullopt);
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(outside, link);
+    ASSERT_EQ(writePrivateFile(link, "login"), std::nullopt);
+    EXPECT_EQ(readFile(outside).bytes, "mine");
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(readFile(link).bytes, "login");
+}
+
 TEST_F(StorageTest, CopiesCompleteLaterAndOnlyForALivingOwner) {
     const fs::path source = temporary.path() / "source";
     const fs::path target = storage.storageDirectory() / "target";

@@ -33,7 +33,7 @@ platform::Sprite& ViewTest::openCanvas(const ViewSetup& setup) {
     appModel.langConfig =
         core::Xml::parse(platform::readFile(GameProps::LANGUAGE_PATH + "LangConfig.xml").bytes);
     ui::ThemeProps::createGameThemes();
-    ui::QVRummySoundManager::getInstance().isMusicOn = true;
+    ui::QVRummySoundManager::getInstance() = {};
     ui::AppAssetModel::createFonts();
     ui::QVAssetCreator assets;
     assets.createAssets();

@@ -1,5 +1,6 @@
 #include "model/events/AppGameEvent.h"
 #include "support/ViewTest.h"
+#include "ui/QVRummySoundManager.h"
 #include "ui/assets/QVAssetCreator.h"
 
 namespace rummy::ui {
@@ -37,6 +38,7 @@ TEST_F(AssetLoad, NeedsItsSheetButNotItsSoundsAndStaysInsideItsFolders) {
         appModel.appConfig = core::Xml::parse(fmt::format(
             "<data><Game><SpriteSheets>{}</SpriteSheets><WispAssets>{}</WispAssets></Game></data>",
             test.sheets, test.libraries));
+        QVRummySoundManager::getInstance() = {};
         sounds.added.clear();
         QVAssetCreator creator;
         std::string outcome;
@@ -47,7 +49,7 @@ TEST_F(AssetLoad, NeedsItsSheetButNotItsSoundsAndStaysInsideItsFolders) {
         clock.advance();
 
         EXPECT_EQ(outcome, test.outcome);
-        EXPECT_EQ(!sounds.added.empty(), test.hasSounds);
+        EXPECT_EQ(QVRummySoundManager::getInstance().playChannelSound("deal"), test.hasSounds);
     }
 }
 

@@ -124,7 +124,7 @@ TEST_F(Views, SoundsPlayQuietlyAndOnlyWhileSwitchedOn) {
 
     EXPECT_THAT(sounds.played, ElementsAre("deal"));
     EXPECT_EQ(sounds.lastVolume, 0.1);
-    EXPECT_EQ(sounds.added.size(), 8U);
+    EXPECT_THAT(sounds.added, ElementsAre("deal")) << "a sound is decoded when it is first played";
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "platform/controls/WebView.h"
 
 #include "platform/EventScope.h"
+#include "platform/controls/PageGuard.h"
 #include "platform/display/QmlItems.h"
 #include "platform/net/Encoding.h"
 
 #include <QLibrary>
 #include <QQuickItem>
+#include <QUrl>
 
 #include <unistd.h>
 
@@ -13,6 +15,11 @@ namespace rummy::platform {
 namespace {
 
 std::optional<std::map<std::uint16_t, std::uint16_t>> ports;
+
+/// Scheme, host and port.
+std::tuple<QString, QString, int> originOf(const QUrl& url) {
+    return {url.scheme().toLower(), url.host().toLower(), url.port(url.scheme() == u"https" ? 443 : 80)};
+}
 
 QUrl routed(const std::string& address) {
     QUrl url(QString::fromStdString(address));
@@ -47,16 +54,33 @@ bool startEngine() {
 
 } // namespace
 
+bool isOnSites(const std::string& address, const std::vector<std::string>& sites) {
+    const QUrl url(QString::fromStdString(address));
+    return url.isValid() && std::ranges::any_of(sites, [&](const std::string& site) {
+               return originOf(QUrl(QString::fromStdString(site))) == originOf(url);
+           });
+}
+
 void enableWebPages(std::map<std::uint16_t, std::uint16_t> portMap) {
     ports = std::move(portMap);
 }
 
-WebView::WebView(Size size) : DisplayObject(std::make_unique<QQuickItem>()), _size(size) {}
+WebView::WebView(Size size, std::vector<std::string> sites)
+    : DisplayObject(std::make_unique<QQuickItem>()), _size(size), _sites(std::move(sites)) {}
 
 WebView::~WebView() = default;
 
+bool WebView::allows(const QUrl& url, bool isTappedLink) {
+    const bool isOnSite = std::ranges::any_of(
+        _sites, [&](const std::string& site) { return originOf(routed(site)) == originOf(url); });
+    if (const std::string address = url.toString().toStdString();
+        !isOnSite && isTappedLink && isWebAddress(address))
+        runEvent("WebView", [&] { dispatch(LINK_ELSEWHERE, address); });
+    return isOnSite;
+}
+
 bool WebView::load(const std::string& url) {
-    if (!isWebAddress(url))
+    if (!isWebAddress(url) || !isOnSites(url, _sites))
         return false;
     _url = url;
     if (!ports)
@@ -72,6 +96,10 @@ bool WebView::load(const std::string& url) {
         }
         _page->setParentItem(&item());
         _page->setSize({_size.width, _size.height});
+        _page->setProperty(
+            "guard", QVariant::fromValue<QObject*>(new PageGuard(
+                         [this](const QUrl& url, bool isTappedLink) { return allows(url, isTappedLink); },
+                         _page.get())));
     }
     _page->setProperty("url", routed(url));
     return true;

@@ -3,13 +3,22 @@
 #include "platform/display/DisplayObject.h"
 
 #include <map>
+#include <vector>
+
+class QUrl;
 
 namespace rummy::platform {
 
 /// A web page. It belongs on the overlay: hold it, or a sprite around it, in an `Overlaid`.
+///
+/// The page stays on its sites: it follows no link, redirect, script or new window to any other place. A link
+/// that the player taps to somewhere else raises `LINK_ELSEWHERE` instead.
 class WebView : public DisplayObject {
 public:
-    explicit WebView(Size size);
+    static constexpr Event<std::string> LINK_ELSEWHERE{"WebViewLinkElsewhere"};
+
+    /// `sites` are addresses: a page may go wherever one of them has the same scheme, host and port.
+    WebView(Size size, std::vector<std::string> sites);
     ~WebView() override;
 
     /// Opens an http or https address. False, with nothing shown, when it is not one or when this device
@@ -20,10 +29,17 @@ public:
     Rect localBounds() const override { return {0, 0, _size.width, _size.height}; }
 
 private:
+    /// Whether the page may go there, when it asks.
+    bool allows(const QUrl& url, bool isTappedLink);
+
     Size _size;
+    std::vector<std::string> _sites;
     std::string _url;
     std::unique_ptr<QQuickItem> _page;
 };
+
+/// Whether the address has the scheme, host and port of one of the sites.
+bool isOnSites(const std::string& address, const std::vector<std::string>& sites);
 
 /// Lets web views start the browser engine, with these ports in place of those that addresses name. Without
 /// this call, as in tests, a web view only remembers its address.

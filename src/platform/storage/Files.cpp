@@ -64,6 +64,9 @@ std::optional<fs::path> pathInside(const fs::path& folder, std::string_view rela
 AtomicFile::AtomicFile(const fs::path& target)
     : _file(std::make_unique<QSaveFile>(QFile::decodeName(target.c_str()))) {
     std::error_code reportedByOpen;
+    // The file would otherwise replace what the link points at, wherever that is.
+    if (fs::is_symlink(target, reportedByOpen))
+        fs::remove(target, reportedByOpen);
     fs::create_directories(target.parent_path(), reportedByOpen);
     if (!_file->open(QIODevice::WriteOnly))
         _error = _file->errorString().toStdString();

@@ -40,7 +40,8 @@ std::optional<std::filesystem::path> pathInside(const std::filesystem::path& fol
                                                 std::string_view relative);
 
 /// A file written piece by piece beside its target, which it replaces at `commit`; dropped before that, it
-/// leaves the target untouched.
+/// leaves the target untouched. A target that is a link is replaced by the file, and what it points at is
+/// left alone.
 class AtomicFile {
 public:
     explicit AtomicFile(const std::filesystem::path& target);

@@ -34,7 +34,15 @@ void AboutUsScreen::createView() {
     const double inset = GenericPopBg::PADDING + (GenericPopBg::HEADER_HEIGHT - close.height()) / 2;
     close.setPosition(PANEL.width - inset - close.width(), inset);
     listen(close, platform::TouchEvent::TAP, [this] { hide(); });
+}
 
+void AboutUsScreen::show() {
+    if (isBuilt() && !std::exchange(_hasPicture, true))
+        addPicture();
+    setVisible(true);
+}
+
+void AboutUsScreen::addPicture() {
     auto& picture =
         _panel->add<ImageComp>(core::GameProps::UI_ASSET_PATH + "aboutus.png", PICTURE.width, PICTURE.height);
     picture.setPosition((PANEL.width - PICTURE.width) / 2,

@@ -9,11 +9,15 @@ class AboutUsScreen : public ui::ModalPanel {
 public:
     AboutUsScreen();
 
-    void show() { setVisible(true); }
+    /// The picture is read the first time that the screen shows.
+    void show();
     void hide() { setVisible(false); }
 
 private:
     void createView() override;
+    void addPicture();
+
+    bool _hasPicture = false;
 };
 
 } // namespace rummy::screens

@@ -2,8 +2,11 @@
 
 #include "core/GameProps.h"
 #include "core/Global.h"
+#include "core/Log.h"
+#include "model/QVAppModel.h"
 #include "model/events/GameUIEvent.h"
 #include "platform/controls/WebView.h"
+#include "platform/device/Device.h"
 #include "ui/ThemeProps.h"
 
 namespace rummy::screens {
@@ -16,6 +19,21 @@ namespace {
 constexpr double BAR_HEIGHT = 70;
 constexpr platform::Rect CLOSE_BUTTON{5, 5, 110, BAR_HEIGHT - 10};
 
+/// The operator's secure addresses, which the configuration names: the pages stay on them.
+void addSites(const core::Xml& services, std::vector<std::string>& sites) {
+    for (const core::Xml& entry : services.children()) {
+        if (const std::string text = entry.text(); text.starts_with("https://"))
+            sites.push_back(text);
+        addSites(entry, sites);
+    }
+}
+
+std::vector<std::string> operatorSites() {
+    std::vector<std::string> sites;
+    addSites(model::QVAppModel::getInstance().appConfig.child("Services"), sites);
+    return sites;
+}
+
 } // namespace
 
 void BrowserComp::createView() {
@@ -25,8 +43,14 @@ void BrowserComp::createView() {
     const double scale = core::Global::SCALE_FACTOR;
     createBar(screen.width / scale).setScale(scale);
     const double top = std::round(BAR_HEIGHT * scale);
-    auto& page = _layer->add<platform::WebView>(platform::Size{screen.width, screen.height - top});
+    auto& page =
+        _layer->add<platform::WebView>(platform::Size{screen.width, screen.height - top}, operatorSites());
     page.setY(top);
+    // The system's browser shows where it is, which this frame does not.
+    listen(page, platform::WebView::LINK_ELSEWHERE, [](const std::string& address) {
+        if (!platform::Device::current().openInBrowser(address))
+            core::Log::LogMessage("A link from the operator's page cannot be opened");
+    });
     _layer.attach();
     if (!page.load(_url)) {
         auto& notice = _layer->addChild(getLabel({.fontName = "lightFont",

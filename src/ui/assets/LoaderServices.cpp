@@ -1,33 +1,18 @@
 #include "ui/assets/LoaderServices.h"
 
 #include "core/Loading.h"
-#include "platform/device/Sounds.h"
-#include "platform/net/Encoding.h"
-
-#include <sodium/utils.h>
+#include "platform/storage/Storage.h"
+#include "ui/QVRummySoundManager.h"
 
 namespace rummy::ui {
 
 using core::LoadEvent;
 
-namespace {
-
-/// Empty for a text that is not Base64.
-std::string fromBase64(const std::string& text) {
-    std::string bytes(text.size(), '\0');
-    std::size_t length = 0;
-    const int status =
-        sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
-                          text.size(), " \t\r\n", &length, nullptr, sodium_base64_VARIANT_ORIGINAL);
-    bytes.resize(status == 0 ? length : 0);
-    return bytes;
-}
-
-} // namespace
-
 TextureLoaderService::TextureLoaderService(const std::string& location, Cache cache) {
     core::loadLocation(*this, location, [this, cache, location](const platform::FileContent& content) {
-        const bool isCached = cache == Cache::Pixels && !platform::isWebAddress(location);
+        // The package may be read-only; the storage directory is the game's own.
+        const auto storage = platform::Storage::current().storageDirectory().string();
+        const bool isCached = cache == Cache::Pixels && location.starts_with(storage + "/");
         if (!content.error)
             _bitmap = isCached ? platform::Bitmap::decode(content.bytes, location + ".pixels")
                                : platform::Bitmap::decode(content.bytes);
@@ -65,7 +50,7 @@ void AssetLoaderService::loadNext() {
     _waiting.pop_front();
     listen(*_library, LoadEvent::XML_LOAD_SUCCESS, [this](const core::Xml& library) {
         for (const core::Xml& sound : library.children("Sound"))
-            platform::Sounds::current().add(sound.attribute("name"), fromBase64(sound.text()));
+            QVRummySoundManager::getInstance().addSound(sound.attribute("name"), sound.text());
         loadNext();
     });
     listen(*_library, LoadEvent::XML_LOAD_ERROR, [this] {

@@ -132,6 +132,19 @@ Response Site::route(const Request& request, Variables form) {
         return page("Terms and conditions",
                     "<p>This server is for development. No money on it is real, and it "
                     "forgets every account when it stops.</p>");
+    if (path.starts_with("/pages/elsewhere"))
+        return page(
+            "Elsewhere",
+            "<p>Each of these tries to take the page off this site, which the client's browser must "
+            "not follow.</p><ul><li><a id=other>Another site</a><li><a id=plain>Plain HTTP</a>"
+            "<li><a href='file:///etc/hostname'>A file</a><li><a id=popup target=_blank>A new window"
+            "</a></ul><p id=tried>Scripts tried: none</p><script>"
+            "const site = location.port ? ':' + location.port : '';"
+            "other.href = 'https://127.0.0.1' + site + '/pages/terms';"
+            "plain.href = popup.href = 'http://localhost' + site + '/pages/terms';"
+            "const away = ['file:///etc/hostname', plain.href, other.href];"
+            "away.forEach((to, i) => setTimeout(() => { tried.textContent = 'Scripts tried: ' + (i + 1);"
+            " location.href = to; }, 500 * (i + 1)));</script>");
     if (path == "/" || path == "/download")
         return page("Rummy", "<p>The local development server is running. It has no app to download.</p>");
     return NOT_FOUND;
