@@ -14,7 +14,7 @@ Xml::Xml(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node_stru
 
 Xml Xml::parse(std::string_view text) {
     auto document = std::make_shared<pugi::xml_document>();
-    if (!document->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata))
+    if (!document->load_buffer(text.data(), text.size(), pugi::parse_default))
         return {};
     return {document, document->document_element().internal_object()};
 }
@@ -48,7 +48,12 @@ std::string Xml::name() const {
 }
 
 std::string Xml::text() const {
-    return pugi::xml_node(_node).child_value();
+    // A comment parts the text into pieces, which are read as one.
+    std::string text;
+    for (const pugi::xml_node node : pugi::xml_node(_node))
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            text += node.value();
+    return std::string(trim(text));
 }
 
 bool Xml::hasAttribute(std::string_view name) const {

@@ -33,6 +33,7 @@ public:
     std::vector<Xml> children(std::string_view name = {}) const;
 
     std::string name() const;
+    /// All the text directly inside it, without the spaces around.
     std::string text() const;
 
     bool hasAttribute(std::string_view name) const;

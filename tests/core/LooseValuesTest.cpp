@@ -99,6 +99,8 @@ TEST(Xml, ReadsByPathAndOutlivesItsRoot) {
     EXPECT_EQ(game.number("x") + game.number("tint") + game.number("bad", 1), 268.5);
     EXPECT_EQ(game.children().size(), 3U);
     EXPECT_EQ(game.children("Tab").at(1).text(), "text");
+    EXPECT_EQ(Xml::parse("<file> https://a<!-- b --><?c?>/d <![CDATA[.png]]> </file>").text(),
+              "https://a/d .png");
 
     const Xml missing = game.at("No.Such.Path");
     EXPECT_FALSE(missing);

@@ -1,5 +1,6 @@
-// The reader of the update list. No file that a list names may lie outside the folder it goes to, and of two
-// versions at most one is the higher.
+// The reader of the update list, and the lists that the launcher writes from one. No file that a list names
+// may lie outside the folder it goes to, of two versions at most one is the higher, and a list that the
+// launcher writes must read back with the same files.
 #include "fuzz/FuzzTarget.h"
 #include "launcher/UpdateList.h"
 
@@ -9,9 +10,11 @@
 namespace rummy::test {
 namespace {
 
+using launcher::GameFile;
 using launcher::isHigherVersion;
+using launcher::UpdateList;
 
-void checkPlace(const launcher::GameFile& file) {
+void checkPlace(const GameFile& file) {
     const std::filesystem::path folder = "/data/rummy-client";
     const auto path = file.pathIn(folder);
     if (!path)
@@ -20,6 +23,35 @@ void checkPlace(const launcher::GameFile& file) {
     if (relative.empty() || relative == "." || *relative.begin() == ".." ||
         path->lexically_normal().filename().empty())
         reportFinding("a file outside its folder, or the folder itself: " + path->string());
+}
+
+void checkVersions(const UpdateList& list, const GameFile& file) {
+    const bool isFirstOfItsAddress =
+        &*std::ranges::find(list.files, file.address, &GameFile::address) == &file;
+    if (isFirstOfItsAddress && list.getIsNewerVersion(file))
+        reportFinding("a file newer than itself: " + file.version);
+    const std::string appVersion = list.appVersion.value_or("");
+    if (isHigherVersion(file.version, appVersion) && isHigherVersion(appVersion, file.version))
+        reportFinding("each version higher than the other: " + file.version + " and " + appVersion);
+}
+
+bool haveSameFiles(const UpdateList& one, const UpdateList& other) {
+    return std::ranges::equal(one.files, other.files, [](const GameFile& a, const GameFile& b) {
+        return a.address == b.address && a.folder == b.folder && a.version == b.version;
+    });
+}
+
+/// The launcher keeps the installed list under the new app version, and the refused files as a list of
+/// theirs.
+void checkWrittenLists(const UpdateList& list) {
+    constexpr std::string_view NEW_VERSION = "9.8.7";
+    const auto installed = UpdateList::parse(list.textWithAppVersion(NEW_VERSION));
+    if (!installed || !haveSameFiles(*installed, list) ||
+        (installed->appVersion != NEW_VERSION && installed->appVersion != list.appVersion))
+        reportFinding("the list under a new app version reads otherwise");
+    const auto refused = UpdateList::parse(UpdateList::textOf(list.files));
+    if (!refused || !haveSameFiles(*refused, list))
+        reportFinding("the list of refused files reads otherwise");
 }
 
 } // namespace
@@ -31,17 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!list)
         return 0;
     (void)list->gameVersion();
-    const std::string appVersion = list->appVersion.value_or("");
     for (const launcher::GameFile& file : list->files) {
-        test::checkPlace(file);
         (void)file.fileName();
-        const bool isFirstOfItsAddress =
-            &*std::ranges::find(list->files, file.address, &launcher::GameFile::address) == &file;
-        if (isFirstOfItsAddress && list->getIsNewerVersion(file))
-            test::reportFinding("a file newer than itself: " + file.version);
-        if (launcher::isHigherVersion(file.version, appVersion) &&
-            launcher::isHigherVersion(appVersion, file.version))
-            test::reportFinding("each version higher than the other: " + file.version + " and " + appVersion);
+        (void)file.kind();
+        test::checkPlace(file);
+        test::checkVersions(*list, file);
     }
+    test::checkWrittenLists(*list);
     return 0;
 }
