@@ -458,10 +458,11 @@ TEST_F(Launcher, AStartDeletesWhatAWriteThatWasCutOffLeftAndNothingElse) {
     put(outside / "banner.jpg.AbCdEf", "mine");
     ASSERT_FALSE(platform::removePath(stored / "fenwa/banner"));
     std::filesystem::create_symlink(outside, stored / "fenwa/banner");
-    const std::vector<std::string> unfinished{"fenwa/tables.json.AbCdEf", "fenwa/version.xml.xaYbzc",
+    const std::vector<std::string> unfinished{"fenwa/tables.json.AbCdEf", "fenwa/version.xml.xaybzc",
                                               "common/RummyApp.so.QWERTY"};
-    const std::vector<std::string> others{"fenwa/tables.json.old", "fenwa/tables.json.pixels",
-                                          "fenwa/other.json.AbCdEf", "userdata.xml"};
+    const std::vector<std::string> others{"fenwa/tables.json.old", "fenwa/tables.json.Ab12Cd",
+                                          "fenwa/NewAppUISpriteSheet.pixels", "fenwa/other.json.AbCdEf",
+                                          "userdata.xml"};
     for (const auto& file : unfinished)
         put(stored / file, "half");
     for (const auto& file : others)

@@ -52,6 +52,8 @@ void writeCache(const std::filesystem::path& cache, std::string_view bytes, cons
                              .width = static_cast<std::uint32_t>(image.width()),
                              .height = static_cast<std::uint32_t>(image.height())};
     QThreadPool::globalInstance()->start([cache, header, image] {
+        // A start that was ended while it wrote the cache may have left its pieces.
+        (void)AtomicFile::removeUnfinished(cache);
         AtomicFile file(cache);
         file.append({reinterpret_cast<const char*>(&header), sizeof header});
         for (int y = 0; y < image.height(); ++y)

@@ -95,19 +95,16 @@ FileError AtomicFile::commit() {
 
 FileError AtomicFile::removeUnfinished(const fs::path& target) {
     // QSaveFile writes beside the target, under its name, a dot and six random letters. Where the file system
-    // can, the file has no name until it is committed. Six small letters are taken for a file of its own,
-    // such as a cache ("sheet.png.pixels"), at the cost of leaving one unfinished file in 64.
+    // can, the file has no name until it is committed. The product names no file of its own that way.
     constexpr std::size_t RANDOM_PART = 6;
     const std::string prefix = target.filename().string() + ".";
     const auto isUnfinished = [&](const std::string& name) {
         if (name.size() != prefix.size() + RANDOM_PART || !name.starts_with(prefix))
             return false;
-        const std::string_view random = std::string_view(name).substr(prefix.size());
-        const auto isCapital = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
-        const auto isSmall = [](char letter) { return letter >= 'a' && letter <= 'z'; };
-        return std::ranges::all_of(random,
-                                   [&](char letter) { return isCapital(letter) || isSmall(letter); }) &&
-               std::ranges::any_of(random, isCapital);
+        const auto isLetter = [](char letter) {
+            return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+        };
+        return std::ranges::all_of(std::string_view(name).substr(prefix.size()), isLetter);
     };
     std::error_code error;
     for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;

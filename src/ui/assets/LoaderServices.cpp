@@ -4,9 +4,21 @@
 #include "platform/storage/Storage.h"
 #include "ui/QVRummySoundManager.h"
 
+#include <filesystem>
+
 namespace rummy::ui {
 
 using core::LoadEvent;
+
+namespace {
+
+/// "sheet.png" keeps its decoded pixels in "sheet.pixels": a name of its own, which nothing takes for what a
+/// cut-off write of the sheet left behind.
+std::filesystem::path pixelCacheOf(const std::string& location) {
+    return std::filesystem::path(location).replace_extension(".pixels");
+}
+
+} // namespace
 
 TextureLoaderService::TextureLoaderService(const std::string& location, Cache cache) {
     core::loadLocation(*this, location, [this, cache, location](const platform::FileContent& content) {
@@ -14,7 +26,7 @@ TextureLoaderService::TextureLoaderService(const std::string& location, Cache ca
         const auto storage = platform::Storage::current().storageDirectory().string();
         const bool isCached = cache == Cache::Pixels && location.starts_with(storage + "/");
         if (!content.error)
-            _bitmap = isCached ? platform::Bitmap::decode(content.bytes, location + ".pixels")
+            _bitmap = isCached ? platform::Bitmap::decode(content.bytes, pixelCacheOf(location))
                                : platform::Bitmap::decode(content.bytes);
         dispatch(_bitmap ? LoadEvent::ASSET_LOAD_COMPLETE : LoadEvent::ASSET_LOAD_ERROR);
     });
