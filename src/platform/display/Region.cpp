@@ -20,10 +20,22 @@ std::optional<QRgb> uniformColorOf(const QImage& image, const QRect& rect) {
     return qUnpremultiply(first);
 }
 
+bool isOpaque(const QImage& image, const QRect& rect) {
+    if (!image.hasAlphaChannel())
+        return true;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line + rect.left(), line + rect.right() + 1,
+                        [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Pixels::Pixels(QImage source) : image(std::move(source)) {
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 std::shared_ptr<QSGTexture> Pixels::textureFor(QQuickWindow& window) {
@@ -38,19 +50,25 @@ std::shared_ptr<QSGTexture> Pixels::textureFor(QQuickWindow& window) {
 
 Region::Region(Source source, std::string name, double density, double slice)
     : plain(std::move(source)), name(std::move(name)), density(density), slice(slice),
-      uniformColor(uniformColorOf(plain.pixels->image, plain.rect)) {}
+      uniformColor(uniformColorOf(plain.pixels->image, plain.rect)),
+      _isOpaque(!uniformColor && isOpaque(plain.pixels->image, plain.rect)) {}
 
 const Region::Source& Region::filtered(const ColorMatrix& filter) {
-    if (filter == ColorMatrix{})
+    const bool isPlain = filter == ColorMatrix{};
+    if (isPlain && !(_isOpaque && plain.pixels->image.hasAlphaChannel()))
         return plain;
     for (const auto& [known, source] : _filtered)
         if (known == filter)
             return source;
 
+    // A copy without an alpha channel is drawn opaque: nothing is blended, and what it covers is not drawn.
     QImage copy = plain.pixels->image.copy(plain.rect).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < copy.height(); ++y)
-        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(copy.scanLine(y)), copy.width()))
-            pixel = (pixel & 0xFF000000) | filter.apply(pixel);
+    if (!isPlain)
+        for (int y = 0; y < copy.height(); ++y)
+            for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(copy.scanLine(y)), copy.width()))
+                pixel = (pixel & 0xFF000000) | filter.apply(pixel);
+    if (_isOpaque)
+        copy.convertTo(QImage::Format_RGB32);
     const QRect whole = copy.rect();
     return _filtered.emplace_back(filter, Source{std::make_shared<Pixels>(std::move(copy)), whole}).second;
 }

@@ -37,7 +37,7 @@ struct Region {
 
     Region(Source source, std::string name, double density, double slice);
 
-    /// The software renderer runs no shaders, so a filter is applied to the pixels, once.
+    /// The pixels to draw. The software renderer runs no shaders, so a filter is applied to the pixels, once.
     const Source& filtered(const ColorMatrix& filter);
 
     Source plain;
@@ -48,6 +48,8 @@ struct Region {
     std::optional<QRgb> uniformColor;
 
 private:
+    /// Every pixel covers what lies beneath: such a picture is drawn from pixels without an alpha channel.
+    bool _isOpaque;
     std::vector<std::pair<ColorMatrix, Source>> _filtered;
 };
 
