@@ -156,6 +156,13 @@ TEST_F(SeatsTest, ATurnCountsDownAtItsPlayersSeatOnlyAndRunsOut) {
     clock.advance(10s);
     EXPECT_EQ(countdown(), (std::vector<std::string>{"0", "Extra Time"}));
     EXPECT_EQ(std::ranges::count(sounds.played, "timeTicker"), 11) << "from 10 down to 0, and no further";
+
+    // Outside tournaments the server's time holds the extra time, so its last seconds are spent in it.
+    table->send("state", {{"state", "play"}, {"remaining_time", 8}});
+    seats.showActive();
+    EXPECT_EQ(countdown(), (std::vector<std::string>{"8", "Extra Time"}));
+    clock.advance(8s);
+    EXPECT_EQ(countdown(), (std::vector<std::string>{"0", "Extra Time"})) << "and no second extra time";
 }
 
 TEST_F(SeatsTest, PassesOverWhatIsNotThere) {
@@ -208,11 +215,12 @@ TEST_F(SeatsTest, AFullTableCountsItsShorterWaitFromWhenItFilled) {
     table->seats({"asha", "ravi"});
     ticker.updateInfo();
     EXPECT_EQ(ticker.text(), "Game starts in 10 seconds");
+    EXPECT_EQ(locks, 1) << "the last seconds are locked from their first";
     clock.advance(3s);
     ticker.updateInfo();
     ticker.updateInfo();
     EXPECT_EQ(ticker.text(), "Game starts in 7 seconds");
-    EXPECT_EQ(locks, 3);
+    EXPECT_EQ(locks, 4);
 
     // A state sent again, as after a reconnect, counts from the time it names.
     clock.advance(2s);

@@ -10,6 +10,8 @@
 #include "ui/Layout.h"
 #include "ui/ThemeProps.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace rummy::table {
@@ -217,17 +219,20 @@ void Avatar::showActive(bool isActive) {
     _balanceTxt->setColor(color);
     _highlightBg_L->setVisible(isActive && _seatData && _seatData->clientSeatNumber != 0);
     if (isActive)
-        _timerComp->startCountDown(turnSeconds());
+        startTurnCountdown();
     else
         _timerComp->stopCountDown();
 }
 
-int Avatar::turnSeconds() const {
+void Avatar::startTurnCountdown() {
+    constexpr int EXTRA = AvatarTimerComp::EXTRA_SECONDS;
     const int seconds = core::toInt32(core::roundHalfUp(game().stateVO.remainingTime));
-    // Outside tournaments the server's time includes the extra time.
-    const bool includesExtraTime =
-        !msgModel->isMultiWinnerTourney && seconds > AvatarTimerComp::EXTRA_SECONDS;
-    return includesExtraTime ? seconds - AvatarTimerComp::EXTRA_SECONDS : seconds;
+    // Outside tournaments the server's time includes the extra time, so its last seconds are the extra
+    // time's.
+    if (!msgModel->isMultiWinnerTourney && seconds > 0)
+        _timerComp->startCountDown(seconds - EXTRA, std::min(seconds, EXTRA));
+    else
+        _timerComp->startCountDown(seconds);
 }
 
 void Avatar::clearAvatar() {

@@ -36,7 +36,7 @@ private:
     void showPlayer();
     void showPlaceIndicator();
     void requestSeat(int serverSeat, bool needsBuyIn);
-    int turnSeconds() const;
+    void startTurnCountdown();
 
     int _seatNumber;
     std::optional<model::SeatDetailVO> _seatData;

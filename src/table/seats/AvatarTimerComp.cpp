@@ -31,12 +31,13 @@ AvatarTimerComp::AvatarTimerComp(double compWidth)
     stopCountDown();
 }
 
-void AvatarTimerComp::startCountDown(int seconds) {
+void AvatarTimerComp::startCountDown(int seconds, int extraSeconds) {
     stopCountDown();
     setVisible(true);
+    _extraSeconds = extraSeconds;
     // A turn whose own time is gone, or was never told, has its extra time left.
     if (seconds <= 0) {
-        startExtraTime();
+        startExtraTime(extraSeconds);
     } else {
         _remainingTime = seconds;
         _timerTxt.setText(std::to_string(seconds));
@@ -52,8 +53,8 @@ void AvatarTimerComp::stopCountDown() {
     setVisible(false);
 }
 
-void AvatarTimerComp::startExtraTime() {
-    _remainingTime = EXTRA_SECONDS;
+void AvatarTimerComp::startExtraTime(int seconds) {
+    _remainingTime = seconds;
     _extraTime.setVisible(true);
     _timerTxt.setText(std::to_string(_remainingTime));
     showRed(true);
@@ -73,7 +74,7 @@ void AvatarTimerComp::onTick() {
         _timerTxt.setText("0");
     } else {
         _mTimer.cancel();
-        startExtraTime();
+        startExtraTime(_extraSeconds);
     }
 }
 

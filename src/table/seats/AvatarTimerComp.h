@@ -13,14 +13,15 @@ public:
 
     explicit AvatarTimerComp(double compWidth);
 
-    void startCountDown(int seconds);
+    /// The turn's own seconds, then its extra time; a turn with none of its own left is in its extra time.
+    void startCountDown(int seconds, int extraSeconds = EXTRA_SECONDS);
     void stopCountDown();
 
     /// The player's own countdown ticks audibly towards its end.
     bool isPlayer = false;
 
 private:
-    void startExtraTime();
+    void startExtraTime(int seconds);
     void onTick();
     void showRed(bool isRed);
 
@@ -31,6 +32,7 @@ private:
     Sprite& _extraTime;
     platform::Slot _mTimer;
     int _remainingTime = 0;
+    int _extraSeconds = EXTRA_SECONDS;
 };
 
 } // namespace rummy::table

@@ -96,6 +96,10 @@ void OnTableDisplayComp::updateStarting() {
 void OnTableDisplayComp::startTickerTimer(int seconds) {
     _remainingTime = seconds;
     showInfoText(filled("Starting", std::to_string(seconds)));
+    // A countdown that begins in the last seconds, as on a late join or a table that fills, is locked at
+    // once.
+    if (seconds <= COMMITTED_SECONDS)
+        dispatch(model::GameUIEvent::DISABLE_CLOSE_GAME);
     const auto onStep = [this](int) {
         if (--_remainingTime <= COMMITTED_SECONDS)
             dispatch(model::GameUIEvent::DISABLE_CLOSE_GAME);
