@@ -9,6 +9,7 @@
 #include "model/events/AppControlEvent.h"
 #include "model/events/AppGameEvent.h"
 #include "model/events/AppHandlerEvent.h"
+#include "model/events/AppUIEvent.h"
 #include "model/events/GameUIEvent.h"
 #include "platform/display/Stage.h"
 #include "services/QVCommunicationService.h"
@@ -27,6 +28,8 @@ QVMobileApp::QVMobileApp() : _locationCheck(makeOwned<LocationCheck>(*this)) {
         if (std::exchange(_isLoginAwaitingLocation, false))
             hideWaitingScreen();
     });
+    // A wait for the place that the player gave up must not take a later wait with it.
+    listen(*this, AppUIEvent::WAITING_CLOSED, [this] { _isLoginAwaitingLocation = false; });
 }
 
 QVMobileApp::~QVMobileApp() = default;

@@ -13,6 +13,7 @@
 #include "model/events/GameUIEvent.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
+#include "services/FailureTexts.h"
 #include "services/QVCommunicationService.h"
 #include "ui/alerts/AlertWindow.h"
 #include "ui/alerts/WaitingOverlays.h"
@@ -32,8 +33,6 @@ constexpr auto SESSION_POLL_PERIOD = 20s;
 /// go on meanwhile.
 constexpr auto REMEMBERED_SESSION_PATIENCE = 10s;
 
-constexpr const char* SERVER_UNREACHABLE =
-    "Problem while connecting to server.. Please check your internet connection!";
 constexpr const char* AWAITING_LOCATION = "Validating your location. Please wait...";
 
 /// The login errors after which the app can only be closed; "{}" stands for the skin's name.
@@ -73,7 +72,7 @@ void QVMobileApp::checkRememberedSession() {
 
 /// While the alert shows, a check that gets through still logs the player in.
 void QVMobileApp::offerLoginScreen() {
-    _serverUnreachableAlert = showAlert(SERVER_UNREACHABLE, [this] { giveUpRememberedSession(); });
+    _serverUnreachableAlert = showAlert(services::CONNECTION_PROBLEM, [this] { giveUpRememberedSession(); });
 }
 
 void QVMobileApp::giveUpRememberedSession() {
