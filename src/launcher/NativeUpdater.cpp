@@ -287,8 +287,13 @@ std::deque<GameFile> NativeUpdater::newerFiles() const {
         return newer;
     const UpdateList refused{.files = refusedFiles()};
     for (const GameFile& file : _updateXML->files) {
-        if (!_currentXML->getIsNewerVersion(file) || refused.holds(file))
+        if (!_currentXML->getIsNewerVersion(file))
             continue;
+        // The files of an update go together, and the list would name the refused one as installed.
+        if (refused.holds(file)) {
+            log("The update holds a file that was refused: " + file.fileName());
+            return {};
+        }
         if (file.address.starts_with("https://") && file.pathIn(storage()))
             newer.push_back(file);
         else

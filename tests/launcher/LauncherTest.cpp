@@ -412,6 +412,9 @@ TEST_F(Launcher, ADamagedDownloadIsRefusedAndTheInstalledFilesStay) {
         EXPECT_FALSE(pathExists(stored / "fenwa/update.xml")) << entry.name;
     }
     network.route("banner.jpg", Reply{picture("topbanner.jpg")});
+    checkServer(list({MODULE, NEW_CONFIG, NEW_TABLES, NEW_BANNER}));
+    EXPECT_FALSE(pathExists(stored / "fenwa/update.xml"))
+        << "an update that holds the refused file is refused whole";
     checkServer(list({MODULE, NEW_CONFIG, NEW_TABLES, {"fenwa/banner", "banner.jpg", "2.4.2"}}));
     EXPECT_EQ(announcements, 0) << "not in the run that refused one";
     start();
