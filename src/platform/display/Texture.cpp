@@ -9,6 +9,11 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace rummy::platform {
 namespace {
 
@@ -29,22 +34,53 @@ std::array<char, 32> digestOf(std::string_view bytes) {
     return result;
 }
 
+/// The file's bytes, mapped rather than read: the pages of a large cache are read only where they are drawn.
+class MappedFile {
+public:
+    static std::unique_ptr<const MappedFile> open(const std::filesystem::path& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return nullptr;
+        struct stat status {};
+        void* start = MAP_FAILED;
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0)
+            start = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
+                         descriptor, 0);
+        ::close(descriptor);
+        if (start == MAP_FAILED)
+            return nullptr;
+        return std::unique_ptr<const MappedFile>(
+            new MappedFile({static_cast<const char*>(start), static_cast<std::size_t>(status.st_size)}));
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() { munmap(const_cast<char*>(bytes.data()), bytes.size()); }
+
+    const std::string_view bytes;
+
+private:
+    explicit MappedFile(std::string_view mapped) : bytes(mapped) {}
+};
+
 std::optional<QImage> readCache(const std::filesystem::path& cache, std::string_view bytes) {
-    auto content = std::make_unique<std::string>(readFile(cache).bytes);
+    auto file = MappedFile::open(cache);
     CacheHeader found;
-    if (content->size() < sizeof found)
+    if (!file || file->bytes.size() < sizeof found)
         return std::nullopt;
-    std::memcpy(&found, content->data(), sizeof found);
+    std::memcpy(&found, file->bytes.data(), sizeof found);
     constexpr std::uint32_t LONGEST_SIDE = 1 << 15;
     const auto pixels = std::uint64_t{found.width} * found.height * 4;
     if (found.mark != CacheHeader{}.mark || found.digest != digestOf(bytes) || found.width == 0 ||
-        found.width > LONGEST_SIDE || found.height > LONGEST_SIDE || content->size() != sizeof found + pixels)
+        found.width > LONGEST_SIDE || found.height > LONGEST_SIDE ||
+        file->bytes.size() != sizeof found + pixels)
         return std::nullopt;
-    auto* const first = reinterpret_cast<uchar*>(content->data() + sizeof found);
+    // The cache is only ever replaced whole, never written in place, so the mapped pixels stay as checked.
+    const auto* const first = reinterpret_cast<const uchar*>(file->bytes.data() + sizeof found);
     return QImage(
         first, static_cast<int>(found.width), static_cast<int>(found.height),
         static_cast<qsizetype>(found.width) * 4, QImage::Format_ARGB32_Premultiplied,
-        [](void* owner) { delete static_cast<std::string*>(owner); }, content.release());
+        [](void* owner) { delete static_cast<const MappedFile*>(owner); },
+        const_cast<MappedFile*>(file.release()));
 }
 
 void writeCache(const std::filesystem::path& cache, std::string_view bytes, const QImage& image) {
