@@ -11,6 +11,7 @@
 #include <QSslConfiguration>
 
 #include <future>
+#include <optional>
 
 namespace rummy::platform {
 namespace {
@@ -44,8 +45,7 @@ void finish(QNetworkReply& reply, Transfer& transfer) {
 class SystemNetwork final : public Network {
 public:
     explicit SystemNetwork(const Options& options) : _portMap(options.portMap) {
-        if (options.caFile)
-            loadAuthorities(QFile::decodeName(options.caFile->c_str()));
+        loadTls(options.caFile ? std::optional(QFile::decodeName(options.caFile->c_str())) : std::nullopt);
         after(WATCH_DELAY, [this] { watchForChanges(); });
     }
 
@@ -54,13 +54,15 @@ public:
     }
 
 private:
-    /// Naming any authority stops Qt from finding the system's own on demand, and reading them all takes more
-    /// than a tenth of a second. That is done aside, and the requests of the meantime wait, in order.
-    void loadAuthorities(const QString& file) {
-        _tlsLoad = std::async(std::launch::async, [context = &_context, file, this] {
+    /// Setting up TLS loads its libraries, which takes a hundredth of a second; naming any authority also
+    /// stops Qt from finding the system's own on demand, and reading them all takes more than a tenth. That
+    /// is done aside, and the requests of the meantime wait, in order.
+    void loadTls(std::optional<QString> authorities) {
+        _tlsLoad = std::async(std::launch::async, [context = &_context, authorities, this] {
             QSslConfiguration tls = verifyingConfiguration();
-            tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
-                                  QSslCertificate::fromPath(file));
+            if (authorities)
+                tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                                      QSslCertificate::fromPath(*authorities));
             QMetaObject::invokeMethod(
                 context, [this] { startWaiting(); }, Qt::QueuedConnection);
             return tls;
