@@ -56,6 +56,11 @@ void RummyAppContainer_Fenwa::onAddedToStage() {
     });
     _logDeadline = after(LOG_HOLD_LIMIT, [this] { releaseLog(); });
     Device::current().keepAwake();
+    // Most starts run the module that is stored already; it is checked while the update screen is built.
+    if (!_state.isIos()) {
+        _isEarlyCheck = true;
+        checkModuleAside();
+    }
     listen(*stage(), ShellEvent::REMOVE_UPDATER_MOVIE, [this] { removeUpdaterMovie(); });
     listen(*stage(), ShellEvent::NAVIGATE_TO_PREMIUM_APK_PATH, [this] { navigatePremiumAPKPath(); });
     listen(*stage(), ShellEvent::BELLWING_TAGS_DATA, setBellwingTags);
@@ -155,34 +160,57 @@ void RummyAppContainer_Fenwa::resumeAfterNetworkError() {
         _updater->updateApplication();
 }
 
+std::filesystem::path RummyAppContainer_Fenwa::moduleFile() const {
+    const auto& storage = Storage::current();
+    return (_state.isIos() ? storage.appDirectory() : storage.storageDirectory()) / MODULE_FILE;
+}
+
+void RummyAppContainer_Fenwa::checkModuleAside() {
+    // On another thread, so that the update screen goes on drawing meanwhile.
+    _verification = std::async(std::launch::async, [file = moduleFile(), key = _state.moduleKey] {
+        auto copy = std::make_shared<const platform::SealedCode>(platform::SealedCode::copyOf(file));
+        auto verified = verifyModule(copy->bytes(), key);
+        return CheckedModule{std::move(copy), verified};
+    });
+}
+
 void RummyAppContainer_Fenwa::loadGameModule(State state) {
     showUpdaterMovie(state);
-    const auto& storage = Storage::current();
-    const auto file = (_state.isIos() ? storage.appDirectory() : storage.storageDirectory()) / MODULE_FILE;
-    log("Loading the game module " + file.string());
-    later([this, file] {
-        try {
-            _moduleFile = std::make_shared<const platform::SealedCode>(platform::SealedCode::copyOf(file));
-            // On another thread, so that the update screen goes on drawing meanwhile.
-            _verification = std::async(std::launch::async, [module = _moduleFile, key = _state.moduleKey] {
-                return verifyModule(module->bytes(), key);
-            });
-        } catch (const std::exception& error) {
-            return failGameModule(error);
-        }
-        _verificationWait = everyFrame([this] {
-            if (_verification.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                onRummyAppVerified();
-        });
-        _verificationDeadline = after(VERIFICATION_WAIT, [this] { onRummyAppVerified(); });
+    log("Loading the game module " + moduleFile().string());
+    later([this] { waitForModule(); });
+}
+
+void RummyAppContainer_Fenwa::waitForModule() {
+    if (!_verification.valid())
+        checkModuleAside();
+    const auto isDone = [this] {
+        return _verification.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    if (isDone())
+        return onRummyAppVerified();
+    _verificationWait = everyFrame([this, isDone] {
+        if (isDone())
+            onRummyAppVerified();
     });
+    _verificationDeadline = after(VERIFICATION_WAIT, [this] { onRummyAppVerified(); });
 }
 
 void RummyAppContainer_Fenwa::onRummyAppVerified() {
     _verificationWait.cancel();
     _verificationDeadline.cancel();
+    const bool wasEarly = std::exchange(_isEarlyCheck, false);
+    std::optional<CheckedModule> checked;
     try {
-        onRummyAppLoaded(_verification.get());
+        checked = _verification.get();
+    } catch (const std::exception& error) {
+        if (!wasEarly)
+            return failGameModule(error);
+    }
+    // Before the updater had its say there may have been no module yet, or another.
+    if (wasEarly && !(checked && checked->file->isCopyOf(moduleFile())))
+        return waitForModule();
+    try {
+        onRummyAppLoaded(checked->file, checked->verified);
     } catch (const std::exception& error) {
         failGameModule(error);
     }
@@ -197,9 +225,11 @@ void RummyAppContainer_Fenwa::failGameModule(const std::exception& error) {
     installationFail();
 }
 
-void RummyAppContainer_Fenwa::onRummyAppLoaded(const std::optional<VerifiedModule>& verified) {
+void RummyAppContainer_Fenwa::onRummyAppLoaded(const std::shared_ptr<const platform::SealedCode>& file,
+                                               const std::optional<VerifiedModule>& verified) {
     if (!verified)
         throw std::runtime_error("the module's signature is wrong");
+    _moduleFile = file;
     core::ModuleEntry* const entry = _loadCode(*_moduleFile, verified->code);
 
     const core::StartParameters start{_state.gameVersion, _state.skinName, _state.deviceOS, _state.appType};

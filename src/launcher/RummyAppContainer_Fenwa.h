@@ -40,9 +40,13 @@ private:
     void startInstalledGame();
     void resumeAfterNetworkError();
 
+    std::filesystem::path moduleFile() const;
+    void checkModuleAside();
     void loadGameModule(UpdateMovie::State state = UpdateMovie::State::Loading);
+    void waitForModule();
     void onRummyAppVerified();
-    void onRummyAppLoaded(const std::optional<VerifiedModule>& verified);
+    void onRummyAppLoaded(const std::shared_ptr<const platform::SealedCode>& file,
+                          const std::optional<VerifiedModule>& verified);
     void failGameModule(const std::exception& error);
 
     void showUpdaterMovie(UpdateMovie::State state);
@@ -65,8 +69,16 @@ private:
     platform::Slot _delayedRemoval;
     platform::Slot _logRelease;
     platform::Slot _logDeadline;
+    /// The module's bytes, copied once and then checked.
+    struct CheckedModule {
+        std::shared_ptr<const platform::SealedCode> file;
+        std::optional<VerifiedModule> verified;
+    };
+    /// The loaded code lives in these bytes.
     std::shared_ptr<const platform::SealedCode> _moduleFile;
-    std::future<std::optional<VerifiedModule>> _verification;
+    std::future<CheckedModule> _verification;
+    /// The check began before the updater had its say, which may have replaced the file since.
+    bool _isEarlyCheck = false;
     platform::Slot _verificationWait;
     platform::Slot _verificationDeadline;
     Sprite* _module = nullptr;

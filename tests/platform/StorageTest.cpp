@@ -1,7 +1,10 @@
+#include "platform/device/CodeModule.h"
 #include "platform/device/Wave.h"
 #include "platform/display/Texture.h"
 #include "support/PlatformTest.h"
 #include "support/qt/Toolkit.h"
+
+#include <fstream>
 
 namespace rummy::test {
 namespace {
@@ -104,6 +107,23 @@ TEST_F(StorageTest, DecodedPixelsAreKeptForTheNextStartOfThatVeryFile) {
     EXPECT_EQ(sizeOf(picture("NewAppUISpriteSheet.png")), std::pair(2048.0, 1752.0));
     EXPECT_EQ(sizeOf(about), aboutSize);
     EXPECT_EQ(sizeOf(about), aboutSize);
+}
+
+TEST_F(StorageTest, ASealedCopyTellsWhetherItsFileWasReplacedOrChangedSince) {
+    const fs::path file = storage.storageDirectory() / "code";
+    ASSERT_EQ(writeFile(file, "code"), std::nullopt);
+    const SealedCode first = SealedCode::copyOf(file);
+    EXPECT_TRUE(first.isCopyOf(file));
+
+    ASSERT_EQ(writeFile(file, "code"), std::nullopt);
+    EXPECT_FALSE(first.isCopyOf(file)) << "replaced, even by the same bytes";
+    EXPECT_EQ(first.bytes(), "code");
+
+    const SealedCode second = SealedCode::copyOf(file);
+    std::ofstream(file, std::ios::app) << "more";
+    EXPECT_FALSE(second.isCopyOf(file)) << "written in place";
+    ASSERT_EQ(removePath(file), std::nullopt);
+    EXPECT_FALSE(second.isCopyOf(file));
 }
 
 TEST(Wave, ReadsPastOtherChunksAndSurvivesBeingCutAnywhere) {

@@ -43,7 +43,21 @@ struct SealedCode::Memory {
     Descriptor file{-1};
     const void* address = nullptr;
     std::size_t size = 0;
+    /// Of the file that was copied.
+    struct stat source {};
 };
+
+namespace {
+
+bool isSameFile(const struct stat& one, const struct stat& other) {
+    const auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino && one.st_size == other.st_size &&
+           same(one.st_mtim, other.st_mtim) && same(one.st_ctim, other.st_ctim);
+}
+
+} // namespace
 
 SealedCode::SealedCode(std::unique_ptr<Memory> memory) : _memory(std::move(memory)) {}
 SealedCode::SealedCode(SealedCode&&) noexcept = default;
@@ -70,6 +84,7 @@ SealedCode SealedCode::copyOf(const std::filesystem::path& path) {
         0)
         fail("cannot seal the code");
     memory->size = static_cast<std::size_t>(status.st_size);
+    memory->source = status;
     if (memory->size > 0) {
         memory->address = mmap(nullptr, memory->size, PROT_READ, MAP_SHARED, memory->file.number, 0);
         if (memory->address == MAP_FAILED) {
@@ -78,6 +93,11 @@ SealedCode SealedCode::copyOf(const std::filesystem::path& path) {
         }
     }
     return SealedCode(std::move(memory));
+}
+
+bool SealedCode::isCopyOf(const std::filesystem::path& file) const {
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 && isSameFile(status, _memory->source);
 }
 
 std::string_view SealedCode::bytes() const {
