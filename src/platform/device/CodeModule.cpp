@@ -112,6 +112,10 @@ void* SealedCode::load(const char* symbol) const {
     void* address = library ? dlsym(library, symbol) : nullptr;
     if (!address)
         throw std::runtime_error(dlerror());
+    // The loader has mapped the code for itself. Read again, these bytes come back from the sealed file, so
+    // until then they need not take up the process's memory a second time.
+    if (_memory->size > 0)
+        madvise(const_cast<void*>(_memory->address), _memory->size, MADV_DONTNEED);
     return address;
 }
 
