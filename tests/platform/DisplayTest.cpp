@@ -131,6 +131,29 @@ TEST_F(Rendering, FiltersOrderAndClippingGiveTheExpectedPixels) {
     EXPECT_EQ(phone.colorAt({75, 50}), 0xFFFFFFU);
 }
 
+TEST_F(Rendering, PicturesBuiltHiddenShowWhenTheyOrTheirParentsDo) {
+    auto& outer = phone.stage().add<Sprite>();
+    outer.setVisible(false);
+    auto& inner = outer.add<Sprite>();
+    auto& nested = inner.addChild(makeBox({0, 0, 100, 100}));
+    auto& own = phone.stage().addChild(makeBox({200, 0, 100, 100}));
+    own.setVisible(false);
+    EXPECT_NE(phone.colorAt({50, 50}), 0xFFFFFFU);
+    EXPECT_NE(phone.colorAt({250, 50}), 0xFFFFFFU);
+
+    outer.setVisible(true);
+    own.setVisible(true);
+    EXPECT_EQ(phone.colorAt({50, 50}), 0xFFFFFFU);
+    EXPECT_EQ(phone.colorAt({250, 50}), 0xFFFFFFU);
+
+    // Once shown, a picture changed while hidden shows its change.
+    inner.setVisible(false);
+    nested.setTexture(Texture(testSheet(), "orange", {4, 0, 4, 2}, 1, 0));
+    EXPECT_NE(phone.colorAt({1, 1}), 0xF09030U);
+    inner.setVisible(true);
+    EXPECT_EQ(phone.colorAt({1, 1}), 0xF09030U);
+}
+
 TEST_F(Rendering, AnUnchangedSceneAsksForNoFrame) {
     auto& button = phone.stage().addChild(makeButton("Join", {0, 0, 100, 100}));
     test::letFramesPass();

@@ -28,10 +28,18 @@ public:
 
 private:
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override {
+        // The toolkit makes the nodes of hidden items too. A picture that has not shown yet waits until it
+        // does, which spares that work for the screens that are built hidden, and the reading of their
+        // pixels.
+        if (!previous && !isVisible()) {
+            _isWaitingToShow = true;
+            return nullptr;
+        }
         const std::unique_ptr<QSGNode> replaced(previous);
         if (!_region || size().isEmpty())
             return nullptr;
-        return _region->uniformColor ? fill(*_region->uniformColor) : picture(_region->filtered(_filter));
+        const auto color = _region->uniformColor();
+        return color ? fill(*color) : picture(_region->filtered(_filter));
     }
 
     QSGNode* fill(QRgb color) const {
@@ -69,8 +77,15 @@ private:
         return node;
     }
 
+    void itemChange(ItemChange change, const ItemChangeData& data) override {
+        QQuickItem::itemChange(change, data);
+        if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(_isWaitingToShow, false))
+            update();
+    }
+
     std::shared_ptr<Region> _region;
     ColorMatrix _filter;
+    bool _isWaitingToShow = false;
 };
 
 } // namespace

@@ -49,11 +49,22 @@ std::shared_ptr<QSGTexture> Pixels::textureFor(QQuickWindow& window) {
 }
 
 Region::Region(Source source, std::string name, double density, double slice)
-    : plain(std::move(source)), name(std::move(name)), density(density), slice(slice),
-      uniformColor(uniformColorOf(plain.pixels->image, plain.rect)),
-      _isOpaque(!uniformColor && isOpaque(plain.pixels->image, plain.rect)) {}
+    : plain(std::move(source)), name(std::move(name)), density(density), slice(slice) {}
+
+void Region::examine() {
+    if (std::exchange(_isExamined, true))
+        return;
+    _uniformColor = uniformColorOf(plain.pixels->image, plain.rect);
+    _isOpaque = !_uniformColor && isOpaque(plain.pixels->image, plain.rect);
+}
+
+std::optional<QRgb> Region::uniformColor() {
+    examine();
+    return _uniformColor;
+}
 
 const Region::Source& Region::filtered(const ColorMatrix& filter) {
+    examine();
     const bool isPlain = filter == ColorMatrix{};
     if (isPlain && !(_isOpaque && plain.pixels->image.hasAlphaChannel()))
         return plain;

@@ -40,16 +40,22 @@ struct Region {
     /// The pixels to draw. The software renderer runs no shaders, so a filter is applied to the pixels, once.
     const Source& filtered(const ColorMatrix& filter);
 
+    /// Set for a swatch, which is drawn as a fill: that is faster, and cannot bleed.
+    std::optional<QRgb> uniformColor();
+
     Source plain;
     std::string name;
     double density;
     double slice;
-    /// Set for a swatch, which is drawn as a fill: that is faster, and cannot bleed.
-    std::optional<QRgb> uniformColor;
 
 private:
+    /// Looks at the pixels once, when they are first drawn, so that those of what never shows are never read.
+    void examine();
+
+    bool _isExamined = false;
+    std::optional<QRgb> _uniformColor;
     /// Every pixel covers what lies beneath: such a picture is drawn from pixels without an alpha channel.
-    bool _isOpaque;
+    bool _isOpaque = false;
     std::vector<std::pair<ColorMatrix, Source>> _filtered;
 };
 
