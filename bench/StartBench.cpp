@@ -11,12 +11,15 @@
 #include "ui/EmbeddedData.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -29,10 +32,27 @@ constexpr launcher::PublicKey BUILD_KEY{
 
 constexpr const char* DATA_DIR = RUMMY_BUILD_DIR "/bench/data";
 
+/// Where a start reports on itself, so that the end of the process is no part of the figures.
+constexpr int REPORT = 3;
+
+double milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+/// Reports the moment of the frame, the processor time of every thread until then and the most memory held.
 void exitAfterNextFrame(platform::Stage& stage) {
     stage.every(1ms, [&stage, drawn = stage.framesDrawn()] {
-        if (stage.framesDrawn() > drawn)
-            _exit(EXIT_SUCCESS);
+        if (stage.framesDrawn() <= drawn)
+            return;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const std::string report =
+            fmt::format("{} {} {}", std::chrono::duration<double, std::milli>(now).count(),
+                        milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), usage.ru_maxrss);
+        _exit(write(REPORT, report.data(), report.size()) == static_cast<ssize_t>(report.size())
+                  ? EXIT_SUCCESS
+                  : EXIT_FAILURE);
     });
 }
 
@@ -65,19 +85,30 @@ struct Start {
 Start start(std::string kind) {
     std::string program = "/proc/self/exe";
     std::array<char*, 3> arguments{program.data(), kind.data(), nullptr};
-    const auto begin = std::chrono::steady_clock::now();
+    std::array<int, 2> pipe{};
+    if (pipe2(pipe.data(), O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], REPORT);
+    const auto begin = std::chrono::steady_clock::now().time_since_epoch();
     pid_t child = 0;
     int status = 0;
-    rusage usage{};
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
-        wait4(child, &status, 0, &usage) < 0 || status != 0)
+    const bool started =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    std::array<char, 128> report{};
+    const ssize_t length = started ? read(pipe[0], report.data(), report.size() - 1) : -1;
+    close(pipe[0]);
+    double frameMs = 0;
+    Start figures{};
+    if (!started || waitpid(child, &status, 0) < 0 || status != 0 || length <= 0 ||
+        std::sscanf(report.data(), "%lf %lf %lf", &frameMs, &figures.cpuMs, &figures.residentMB) != 3)
         throw std::runtime_error("the start " + kind + " failed");
-    const auto milliseconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-    };
-    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count(),
-            milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
-            static_cast<double>(usage.ru_maxrss) / 1e3};
+    figures.wallMs = frameMs - std::chrono::duration<double, std::milli>(begin).count();
+    figures.residentMB /= 1e3;
+    return figures;
 }
 
 double median(std::vector<double> values) {
