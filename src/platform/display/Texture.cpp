@@ -4,7 +4,9 @@
 #include "platform/display/Region.h"
 #include "platform/storage/Files.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImageReader>
 #include <QThreadPool>
 
 #include <cstring>
@@ -103,8 +105,12 @@ void writeCache(const std::filesystem::path& cache, std::string_view bytes, cons
 } // namespace
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
-    // Naming the format keeps downloaded bytes away from every other decoder.
-    QImage image = QImage::fromData(QByteArrayView(bytes), bytes.starts_with("\x89PNG") ? "PNG" : "JPEG");
+    // Naming the format keeps downloaded bytes away from every other decoder, and spares loading them all.
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, bytes.starts_with("\x89PNG") ? "PNG" : "JPEG");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
     return Bitmap(std::make_shared<Pixels>(std::move(image)));
