@@ -10,9 +10,12 @@
 // painting and no new window; the moment it was drawn is the last painting or new window before that
 // quiet. A program that never comes to rest within --timeout seconds fails that start.
 //
-// Each start is a new process in a process group of its own, ended with SIGTERM once it is still (SIGKILL
-// for whatever is left a few seconds later). Its processor time and peak resident memory are what wait4
-// reports for it, over its whole life: the quiet period and the end are in them too.
+// The figures: the first window's map, the last new window's (a splash screen and then a main window are
+// two), drawn and still, and how many windows came on the screen, a window manager's frame and the window in
+// it being one. Each start is a new process in a process group of its own, ended with SIGTERM once it is
+// still (SIGKILL for whatever is left a few seconds later). Its processor time and peak resident memory are
+// what wait4 reports for it, over its whole life: the quiet period and the end are in them too. So name the
+// program itself, or one that execs it, such as env: a shell that forks it would be measured in its place.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -289,6 +292,7 @@ public:
             XNextEvent(display_, &event);
             const Clock::time_point now = Clock::now();
             bool isMap = false;
+            Window subject = None;
             if (event.type == damageEvent_ + XDamageNotify) {
                 const long area = takeDamage(reinterpret_cast<const XDamageNotifyEvent&>(event).damage);
                 const bool isPainting = stillness.changed(now, area);
@@ -296,11 +300,14 @@ public:
                     std::fprintf(stderr, "%8.1f ms  %s %ld px\n", stillness.since(now),
                                  isPainting ? "painting" : "small change", area);
             } else if (event.type == CreateNotify && event.xcreatewindow.parent == root_) {
-                isMap = watch(event.xcreatewindow.window);
-            } else if (event.type == ReparentNotify && event.xreparent.parent == root_) {
-                isMap = watch(event.xreparent.window);
+                subject = event.xcreatewindow.window;
+                isMap = watch(subject);
+            } else if (event.type == ReparentNotify) {
+                subject = event.xreparent.window;
+                isMap = reparented(subject, event.xreparent.parent);
             } else if (event.type == MapNotify) {
-                const auto window = windows_.find(event.xmap.window);
+                subject = event.xmap.window;
+                const auto window = windows_.find(subject);
                 isMap = window != windows_.end() && !window->second.mapped;
                 if (isMap)
                     window->second.mapped = true;
@@ -310,14 +317,15 @@ public:
             if (isMap) {
                 stillness.mapped(now);
                 if (verbose)
-                    std::fprintf(stderr, "%8.1f ms  mapped a window\n", stillness.since(now));
+                    describeMap(stillness.since(now), subject);
             }
         }
     }
 
+    /// The windows that have come on the screen, a frame and the window in it being one.
     int windowsMapped() const {
-        return static_cast<int>(
-            std::ranges::count_if(windows_, [](const auto& one) { return one.second.mapped; }));
+        return static_cast<int>(std::ranges::count_if(
+            windows_, [](const auto& one) { return one.second.mapped && !one.second.isFramed; }));
     }
 
     /// Forgets the windows of the last start, waiting a while for the server to close them.
@@ -371,6 +379,7 @@ private:
     struct Watched {
         Damage damage;
         bool mapped;
+        bool isFramed = false;
     };
 
     // A window manager's frame and the window that it takes in are each watched: the damage object of a
@@ -386,6 +395,28 @@ private:
         const bool isMapped = attributes.map_state != IsUnmapped;
         windows_[window] = {XDamageCreate(display_, window, XDamageReportNonEmpty), isMapped};
         return isMapped;
+    }
+
+    /// A window has moved into another, or out of one to the top. Returns whether that brought it on the
+    /// screen unseen.
+    bool reparented(Window window, Window parent) {
+        if (parent == root_) {
+            const bool isMapped = watch(window);
+            if (const auto watched = windows_.find(window); watched != windows_.end())
+                watched->second.isFramed = false;
+            return isMapped;
+        }
+        if (const auto watched = windows_.find(window); watched != windows_.end())
+            watched->second.isFramed = true;
+        return false;
+    }
+
+    void describeMap(double at, Window window) const {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display_, window, &attributes);
+        std::fprintf(stderr, "%8.1f ms  mapped window 0x%lx, %dx%d at %d,%d%s\n", at, window,
+                     attributes.width, attributes.height, attributes.x, attributes.y,
+                     attributes.override_redirect ? ", override-redirect" : "");
     }
 
     /// The square pixels changed since the last look, which empties the damage again.
