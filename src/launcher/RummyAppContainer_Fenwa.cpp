@@ -56,10 +56,13 @@ void RummyAppContainer_Fenwa::onAddedToStage() {
     });
     _logDeadline = after(LOG_HOLD_LIMIT, [this] { releaseLog(); });
     Device::current().keepAwake();
-    // Most starts run the module that is stored already; it is checked while the update screen is built.
+    // Most starts run the module that is stored already, and a first one the package's, which is about to be
+    // stored: it is checked while the update screen is built.
     if (!_state.isIos()) {
         _isEarlyCheck = true;
-        checkModuleAside();
+        const auto stored = moduleFile();
+        checkModuleAside(platform::pathExists(stored) ? stored
+                                                      : Storage::current().appDirectory() / MODULE_FILE);
     }
     listen(*stage(), ShellEvent::REMOVE_UPDATER_MOVIE, [this] { removeUpdaterMovie(); });
     listen(*stage(), ShellEvent::NAVIGATE_TO_PREMIUM_APK_PATH, [this] { navigatePremiumAPKPath(); });
@@ -165,9 +168,9 @@ std::filesystem::path RummyAppContainer_Fenwa::moduleFile() const {
     return (_state.isIos() ? storage.appDirectory() : storage.storageDirectory()) / MODULE_FILE;
 }
 
-void RummyAppContainer_Fenwa::checkModuleAside() {
+void RummyAppContainer_Fenwa::checkModuleAside(const std::filesystem::path& file) {
     // On another thread, so that the update screen goes on drawing meanwhile.
-    _verification = std::async(std::launch::async, [file = moduleFile(), key = _state.moduleKey] {
+    _verification = std::async(std::launch::async, [file, key = _state.moduleKey] {
         auto copy = std::make_shared<const platform::SealedCode>(platform::SealedCode::copyOf(file));
         auto verified = verifyModule(copy->bytes(), key);
         return CheckedModule{std::move(copy), verified};
@@ -182,7 +185,7 @@ void RummyAppContainer_Fenwa::loadGameModule(State state) {
 
 void RummyAppContainer_Fenwa::waitForModule() {
     if (!_verification.valid())
-        checkModuleAside();
+        checkModuleAside(moduleFile());
     const auto isDone = [this] {
         return _verification.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
@@ -206,8 +209,8 @@ void RummyAppContainer_Fenwa::onRummyAppVerified() {
         if (!wasEarly)
             return failGameModule(error);
     }
-    // Before the updater had its say there may have been no module yet, or another.
-    if (wasEarly && !(checked && checked->file->isCopyOf(moduleFile())))
+    // Before the updater had its say there may have been another module, or none yet.
+    if (wasEarly && !(checked && checked->file->matches(moduleFile())))
         return waitForModule();
     try {
         onRummyAppLoaded(checked->file, checked->verified);

@@ -41,7 +41,7 @@ private:
     void resumeAfterNetworkError();
 
     std::filesystem::path moduleFile() const;
-    void checkModuleAside();
+    void checkModuleAside(const std::filesystem::path& file);
     void loadGameModule(UpdateMovie::State state = UpdateMovie::State::Loading);
     void waitForModule();
     void onRummyAppVerified();

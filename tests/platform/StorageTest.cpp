@@ -109,21 +109,29 @@ TEST_F(StorageTest, DecodedPixelsAreKeptForTheNextStartOfThatVeryFile) {
     EXPECT_EQ(sizeOf(about), aboutSize);
 }
 
-TEST_F(StorageTest, ASealedCopyTellsWhetherItsFileWasReplacedOrChangedSince) {
+TEST_F(StorageTest, ASealedCopyTellsWhetherAFileHoldsItsBytes) {
     const fs::path file = storage.storageDirectory() / "code";
     ASSERT_EQ(writeFile(file, "code"), std::nullopt);
-    const SealedCode first = SealedCode::copyOf(file);
-    EXPECT_TRUE(first.isCopyOf(file));
+    const SealedCode copy = SealedCode::copyOf(file);
+    EXPECT_TRUE(copy.matches(file));
 
-    ASSERT_EQ(writeFile(file, "code"), std::nullopt);
-    EXPECT_FALSE(first.isCopyOf(file)) << "replaced, even by the same bytes";
-    EXPECT_EQ(first.bytes(), "code");
-
-    const SealedCode second = SealedCode::copyOf(file);
-    std::ofstream(file, std::ios::app) << "more";
-    EXPECT_FALSE(second.isCopyOf(file)) << "written in place";
+    const fs::path other = storage.storageDirectory() / "other";
+    for (const auto& [bytes, isSame] :
+         {std::pair{"code", true}, {"cod", false}, {"edoc", false}, {"", false}}) {
+        ASSERT_EQ(writeFile(other, bytes), std::nullopt);
+        EXPECT_EQ(copy.matches(other), isSame) << bytes;
+    }
+    ASSERT_EQ(writeFile(file, "coda"), std::nullopt);
+    EXPECT_FALSE(copy.matches(file)) << "replaced";
+    EXPECT_EQ(copy.bytes(), "code");
     ASSERT_EQ(removePath(file), std::nullopt);
-    EXPECT_FALSE(second.isCopyOf(file));
+    EXPECT_FALSE(copy.matches(file));
+
+    // Written in place, with the same size, and perhaps within the same tick of the file system's clock.
+    ASSERT_EQ(writeFile(file, "code"), std::nullopt);
+    const SealedCode second = SealedCode::copyOf(file);
+    std::fstream(file, std::ios::in | std::ios::out) << "mode";
+    EXPECT_FALSE(second.matches(file));
 }
 
 TEST(Wave, ReadsPastOtherChunksAndSurvivesBeingCutAnywhere) {

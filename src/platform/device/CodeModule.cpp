@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -43,21 +44,7 @@ struct SealedCode::Memory {
     Descriptor file{-1};
     const void* address = nullptr;
     std::size_t size = 0;
-    /// Of the file that was copied.
-    struct stat source {};
 };
-
-namespace {
-
-bool isSameFile(const struct stat& one, const struct stat& other) {
-    const auto same = [](const timespec& a, const timespec& b) {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    };
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino && one.st_size == other.st_size &&
-           same(one.st_mtim, other.st_mtim) && same(one.st_ctim, other.st_ctim);
-}
-
-} // namespace
 
 SealedCode::SealedCode(std::unique_ptr<Memory> memory) : _memory(std::move(memory)) {}
 SealedCode::SealedCode(SealedCode&&) noexcept = default;
@@ -84,7 +71,6 @@ SealedCode SealedCode::copyOf(const std::filesystem::path& path) {
         0)
         fail("cannot seal the code");
     memory->size = static_cast<std::size_t>(status.st_size);
-    memory->source = status;
     if (memory->size > 0) {
         memory->address = mmap(nullptr, memory->size, PROT_READ, MAP_SHARED, memory->file.number, 0);
         if (memory->address == MAP_FAILED) {
@@ -95,9 +81,22 @@ SealedCode SealedCode::copyOf(const std::filesystem::path& path) {
     return SealedCode(std::move(memory));
 }
 
-bool SealedCode::isCopyOf(const std::filesystem::path& file) const {
+bool SealedCode::matches(const std::filesystem::path& file) const {
+    const Descriptor other(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
-    return stat(file.c_str(), &status) == 0 && isSameFile(status, _memory->source);
+    if (other.number < 0 || fstat(other.number, &status) != 0 ||
+        static_cast<std::size_t>(status.st_size) != _memory->size)
+        return false;
+    const std::string_view own = bytes();
+    std::array<char, 1 << 16> buffer{};
+    for (std::size_t compared = 0; compared < own.size();) {
+        const ssize_t read = ::read(other.number, buffer.data(), buffer.size());
+        if (read <= 0 || own.substr(compared, static_cast<std::size_t>(read)) !=
+                             std::string_view(buffer.data(), static_cast<std::size_t>(read)))
+            return false;
+        compared += static_cast<std::size_t>(read);
+    }
+    return true;
 }
 
 std::string_view SealedCode::bytes() const {

@@ -17,9 +17,9 @@ public:
     ~SealedCode();
 
     std::string_view bytes() const;
-    /// Whether `file` is still the one that was copied, unchanged since, as far as the system tells without
-    /// reading it again.
-    bool isCopyOf(const std::filesystem::path& file) const;
+    /// Whether `file` holds these very bytes now: told at once while it is the file that was copied,
+    /// unchanged since, and otherwise by reading it.
+    bool matches(const std::filesystem::path& file) const;
     /// Loads these bytes as code, for the rest of the run, and returns the address of a symbol in it. Throws
     /// when they are no library or lack the symbol.
     void* load(const char* symbol) const;
