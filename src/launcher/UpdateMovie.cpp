@@ -69,7 +69,7 @@ const UpdateMovie::Look& UpdateMovie::lookOf(State state) {
 }
 
 UpdateMovie::UpdateMovie(Size screen, State state)
-    : _atlas(core::cutAtlas(Bitmap::decode(ui::embeddedUpdateScreenSheet()).value(),
+    : _atlas(core::cutAtlas(Bitmap::fromPixels(ui::embeddedUpdateScreenSheet()).value(),
                             core::Xml::parse(ui::embeddedUpdateScreenRegions()))) {
     registerFont("buttonFont", ui::embeddedButtonFont());
     registerFont("lightFont", ui::embeddedLightFont());

@@ -101,6 +101,11 @@ TEST_F(StorageTest, DecodedPixelsAreKeptForTheNextStartOfThatVeryFile) {
     ASSERT_EQ(writeFile(cache, onePixel), std::nullopt);
     EXPECT_EQ(sizeOf(about), std::pair(1.0, 1.0));
 
+    // Pixels that a program carries are taken as they are; they need no source.
+    const std::string carried = readFile(cache).bytes;
+    EXPECT_EQ(Bitmap::fromPixels(carried).value().size(), Size(1, 1));
+    EXPECT_FALSE(Bitmap::fromPixels(carried.substr(1)));
+
     // Another file's cache, or a cut one, is decoded anew and written again.
     ASSERT_EQ(writeFile(cache, onePixel.substr(0, onePixel.size() - 1)), std::nullopt);
     EXPECT_EQ(sizeOf(about), aboutSize);

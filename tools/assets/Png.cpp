@@ -52,4 +52,20 @@ void writePng(const QImage& image, const std::filesystem::path& file) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
+void writePixels(const QImage& image, const std::filesystem::path& file) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::ofstream out(file, std::ios::binary);
+    out.write("rummypx1", 8);
+    const std::array<char, 32> noSource{};
+    out.write(noSource.data(), noSource.size());
+    for (const auto side :
+         {static_cast<std::uint32_t>(pixels.width()), static_cast<std::uint32_t>(pixels.height())})
+        out.write(reinterpret_cast<const char*>(&side), sizeof side);
+    for (int y = 0; y < pixels.height(); ++y)
+        out.write(reinterpret_cast<const char*>(pixels.constScanLine(y)),
+                  static_cast<std::streamsize>(pixels.width()) * 4);
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + file.string());
+}
+
 } // namespace rummy::assets

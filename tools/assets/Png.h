@@ -11,4 +11,9 @@ namespace rummy::assets {
 /// start.
 void writePng(const QImage& image, const std::filesystem::path& file);
 
+/// Writes a picture's pixels as the client keeps them decoded, for it to draw with no decoding at all: the
+/// mark "rummypx1", 32 bytes that name no source here and are zero, the width and the height as 32-bit
+/// numbers in this machine's order, then the premultiplied pixels row by row.
+void writePixels(const QImage& image, const std::filesystem::path& file);
+
 } // namespace rummy::assets

@@ -15,7 +15,7 @@ using namespace rummy::assets;
 using std::filesystem::path;
 
 constexpr auto USAGE =
-    R"(usage: asset_builder sheet   OUT.png ASSETS SKIN FOLDER [--tight]   every picture of the folder, and OUT.xml
+    R"(usage: asset_builder sheet   OUT.png|OUT.pixels ASSETS SKIN FOLDER [--tight]   every picture of the folder, and OUT.xml
        asset_builder picture OUT     ASSETS SKIN FILE.svg
        asset_builder layout  OUT.xml FILE.xml...
        asset_builder sounds  OUT.xml)";
@@ -24,6 +24,8 @@ void writeImage(const QImage& image, const path& file) {
     constexpr int JPEG_QUALITY = 92;
     if (file.extension() == ".png")
         writePng(image, file);
+    else if (file.extension() == ".pixels")
+        writePixels(image, file);
     else if (!image.save(file.c_str(), nullptr, JPEG_QUALITY))
         throw std::runtime_error("cannot write " + file.string());
 }

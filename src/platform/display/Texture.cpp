@@ -39,7 +39,7 @@ std::array<char, 32> digestOf(std::string_view bytes) {
 /// The file's bytes, mapped rather than read: the pages of a large cache are read only where they are drawn.
 class MappedFile {
 public:
-    static std::unique_ptr<const MappedFile> open(const std::filesystem::path& file) {
+    static std::unique_ptr<MappedFile> open(const std::filesystem::path& file) {
         const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0)
             return nullptr;
@@ -51,7 +51,7 @@ public:
         ::close(descriptor);
         if (start == MAP_FAILED)
             return nullptr;
-        return std::unique_ptr<const MappedFile>(
+        return std::unique_ptr<MappedFile>(
             new MappedFile({static_cast<const char*>(start), static_cast<std::size_t>(status.st_size)}));
     }
     MappedFile(const MappedFile&) = delete;
@@ -64,25 +64,36 @@ private:
     explicit MappedFile(std::string_view mapped) : bytes(mapped) {}
 };
 
-std::optional<QImage> readCache(const std::filesystem::path& cache, std::string_view bytes) {
-    auto file = MappedFile::open(cache);
+/// The pixels that a cache's bytes hold, or none when they are not a cache, or one of other bytes than
+/// `source`.
+std::optional<QImage> imageIn(std::string_view cache, std::optional<std::string_view> source,
+                              QImageCleanupFunction release = nullptr, void* owner = nullptr) {
     CacheHeader found;
-    if (!file || file->bytes.size() < sizeof found)
+    if (cache.size() < sizeof found)
         return std::nullopt;
-    std::memcpy(&found, file->bytes.data(), sizeof found);
+    std::memcpy(&found, cache.data(), sizeof found);
     constexpr std::uint32_t LONGEST_SIDE = 1 << 15;
     const auto pixels = std::uint64_t{found.width} * found.height * 4;
-    if (found.mark != CacheHeader{}.mark || found.digest != digestOf(bytes) || found.width == 0 ||
-        found.width > LONGEST_SIDE || found.height > LONGEST_SIDE ||
-        file->bytes.size() != sizeof found + pixels)
+    if (found.mark != CacheHeader{}.mark || (source && found.digest != digestOf(*source)) ||
+        found.width == 0 || found.width > LONGEST_SIDE || found.height > LONGEST_SIDE ||
+        cache.size() != sizeof found + pixels)
+        return std::nullopt;
+    const auto* const first = reinterpret_cast<const uchar*>(cache.data() + sizeof found);
+    return QImage(first, static_cast<int>(found.width), static_cast<int>(found.height),
+                  static_cast<qsizetype>(found.width) * 4, QImage::Format_ARGB32_Premultiplied, release,
+                  owner);
+}
+
+std::optional<QImage> readCache(const std::filesystem::path& cache, std::string_view bytes) {
+    auto file = MappedFile::open(cache);
+    if (!file)
         return std::nullopt;
     // The cache is only ever replaced whole, never written in place, so the mapped pixels stay as checked.
-    const auto* const first = reinterpret_cast<const uchar*>(file->bytes.data() + sizeof found);
-    return QImage(
-        first, static_cast<int>(found.width), static_cast<int>(found.height),
-        static_cast<qsizetype>(found.width) * 4, QImage::Format_ARGB32_Premultiplied,
-        [](void* owner) { delete static_cast<const MappedFile*>(owner); },
-        const_cast<MappedFile*>(file.release()));
+    auto image = imageIn(
+        file->bytes, bytes, [](void* owner) { delete static_cast<MappedFile*>(owner); }, file.get());
+    if (image)
+        (void)file.release();
+    return image;
 }
 
 void writeCache(const std::filesystem::path& cache, std::string_view bytes, const QImage& image) {
@@ -123,6 +134,13 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesyst
     if (decoded)
         writeCache(cache, bytes, decoded->_pixels->image);
     return decoded;
+}
+
+std::optional<Bitmap> Bitmap::fromPixels(std::string_view pixels) {
+    auto image = imageIn(pixels, std::nullopt);
+    if (!image)
+        return std::nullopt;
+    return Bitmap(std::make_shared<Pixels>(std::move(*image)));
 }
 
 Size Bitmap::size() const {
