@@ -112,6 +112,20 @@ TEST_F(StorageTest, DecodedPixelsAreKeptForTheNextStartOfThatVeryFile) {
     EXPECT_EQ(sizeOf(picture("NewAppUISpriteSheet.png")), std::pair(2048.0, 1752.0));
     EXPECT_EQ(sizeOf(about), aboutSize);
     EXPECT_EQ(sizeOf(about), aboutSize);
+
+    // The package's pixels of these bytes are read where they lie, and nothing is written; of other bytes,
+    // they are passed over.
+    const fs::path shipped = storage.storageDirectory() / "package/cache.pixels";
+    ASSERT_EQ(writeFile(shipped, onePixel), std::nullopt);
+    ASSERT_EQ(removePath(cache), std::nullopt);
+    EXPECT_EQ(Bitmap::decode(about, cache, shipped).value().size(), Size(1, 1));
+    waitForBackgroundWork();
+    EXPECT_FALSE(pathExists(cache));
+    EXPECT_EQ(Bitmap::decode(picture("NewAppUISpriteSheet.png"), cache, shipped).value().size(),
+              Size(2048, 1752));
+    waitForBackgroundWork();
+    EXPECT_TRUE(pathExists(cache));
+    EXPECT_EQ(readFile(shipped).bytes, onePixel);
 }
 
 TEST_F(StorageTest, ASealedCopyTellsWhetherAFileHoldsItsBytes) {

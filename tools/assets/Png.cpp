@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <stdexcept>
@@ -52,12 +53,13 @@ void writePng(const QImage& image, const std::filesystem::path& file) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-void writePixels(const QImage& image, const std::filesystem::path& file) {
+void writePixels(const QImage& image, const std::filesystem::path& file, const QByteArray& digest) {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     std::ofstream out(file, std::ios::binary);
     out.write("rummypx1", 8);
-    const std::array<char, 32> noSource{};
-    out.write(noSource.data(), noSource.size());
+    std::array<char, 32> source{};
+    std::copy_n(digest.constData(), std::min<qsizetype>(digest.size(), source.size()), source.begin());
+    out.write(source.data(), source.size());
     for (const auto side :
          {static_cast<std::uint32_t>(pixels.width()), static_cast<std::uint32_t>(pixels.height())})
         out.write(reinterpret_cast<const char*>(&side), sizeof side);

@@ -4,6 +4,8 @@
 #include "assets/SpriteSheet.h"
 #include "assets/XmlFile.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 
@@ -17,6 +19,7 @@ using std::filesystem::path;
 constexpr auto USAGE =
     R"(usage: asset_builder sheet   OUT.png|OUT.pixels ASSETS SKIN FOLDER [--tight]   every picture of the folder, and OUT.xml
        asset_builder picture OUT     ASSETS SKIN FILE.svg
+       asset_builder pixels  OUT.pixels FILE.png   the picture decoded, as the client keeps it
        asset_builder layout  OUT.xml FILE.xml...
        asset_builder sounds  OUT.xml)";
 
@@ -28,6 +31,17 @@ void writeImage(const QImage& image, const path& file) {
         writePixels(image, file);
     else if (!image.save(file.c_str(), nullptr, JPEG_QUALITY))
         throw std::runtime_error("cannot write " + file.string());
+}
+
+void writeDecoded(const path& picture, const path& out) {
+    QFile file(picture);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + picture.string());
+    const QByteArray bytes = file.readAll();
+    const QImage image = QImage::fromData(bytes, "PNG");
+    if (image.isNull())
+        throw std::runtime_error("cannot decode " + picture.string());
+    writePixels(image, out, QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256));
 }
 
 void buildSheet(path out, const path& assets, const std::string& skin, const path& folder, Packing packing) {
@@ -49,6 +63,8 @@ void run(const std::string& command, const path& out, const std::vector<path>& i
         buildSheet(out, inputs[0], inputs[1], inputs[2], isTight ? Packing::Tight : Packing::Wide);
     else if (command == "picture" && inputs.size() == 3)
         writeImage(Studio(inputs[0], inputs[1]).draw(inputs[2]).at(0).image, out);
+    else if (command == "pixels" && inputs.size() == 1)
+        writeDecoded(inputs[0], out);
     else if (command == "layout")
         writeXml(mergeLayout(inputs), out);
     else if (command == "sounds")

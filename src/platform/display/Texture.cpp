@@ -127,6 +127,13 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     return Bitmap(std::make_shared<Pixels>(std::move(image)));
 }
 
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesystem::path& cache,
+                                     const std::filesystem::path& shipped) {
+    if (auto cached = readCache(shipped, bytes))
+        return Bitmap(std::make_shared<Pixels>(std::move(*cached)));
+    return decode(bytes, cache);
+}
+
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesystem::path& cache) {
     if (auto cached = readCache(cache, bytes))
         return Bitmap(std::make_shared<Pixels>(std::move(*cached)));

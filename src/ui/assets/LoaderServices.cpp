@@ -22,11 +22,16 @@ std::filesystem::path pixelCacheOf(const std::string& location) {
 
 TextureLoaderService::TextureLoaderService(const std::string& location, Cache cache) {
     core::loadLocation(*this, location, [this, cache, location](const platform::FileContent& content) {
-        // The package may be read-only; the storage directory is the game's own.
-        const auto storage = platform::Storage::current().storageDirectory().string();
+        // The package may be read-only; the storage directory is the game's own. Its files come from the
+        // package until an update replaces them, and the package keeps their pixels too.
+        const auto& folders = platform::Storage::current();
+        const auto storage = folders.storageDirectory().string();
         const bool isCached = cache == Cache::Pixels && location.starts_with(storage + "/");
+        const auto shipped = [&] {
+            return pixelCacheOf((folders.appDirectory() / location.substr(storage.size() + 1)).string());
+        };
         if (!content.error)
-            _bitmap = isCached ? platform::Bitmap::decode(content.bytes, pixelCacheOf(location))
+            _bitmap = isCached ? platform::Bitmap::decode(content.bytes, pixelCacheOf(location), shipped())
                                : platform::Bitmap::decode(content.bytes);
         dispatch(_bitmap ? LoadEvent::ASSET_LOAD_COMPLETE : LoadEvent::ASSET_LOAD_ERROR);
     });
