@@ -63,20 +63,17 @@ TEST_P(Skin, KeepsItsRegionsApartAndOnTheSheet) {
     expectApartAndWithin(boxesOf(sheet), 2048, 2048);
 }
 
-/// A picture's width and height, from its header.
-std::pair<int, int> pngSize(const std::filesystem::path& file) {
-    std::array<unsigned char, 24> header{};
-    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
-    const auto number = [&](std::size_t at) {
-        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
-    };
-    return {number(16), number(20)};
+/// A sheet's width and height, from the header of its decoded pixels: after the mark and a digest.
+std::pair<int, int> pixelsSize(const std::filesystem::path& file) {
+    std::array<std::uint32_t, 12> header{};
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), sizeof header);
+    return {static_cast<int>(header[10]), static_cast<int>(header[11])};
 }
 
-// It is decoded while the player waits for the game, so every pixel of it counts.
+// The launcher carries it decoded, so every pixel of it counts.
 TEST(UpdateScreen, FillsItsSheet) {
     const auto file = buildDirectory() / "assets/UpdateScreen";
-    const auto [width, height] = pngSize(file.string() + ".png");
+    const auto [width, height] = pixelsSize(file.string() + ".pixels");
     const auto boxes = boxesOf(assets::readXml(file.string() + ".xml"));
     expectApartAndWithin(boxes, width, height);
     int filled = 0;
