@@ -180,76 +180,76 @@ public:
         std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/launch-XXXXXX";
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a folder in " + pattern + ": " + std::strerror(errno));
-        path_ = pattern;
+        _path = pattern;
     }
     FreshFolder(const FreshFolder&) = delete;
     FreshFolder& operator=(const FreshFolder&) = delete;
     ~FreshFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove_all(_path, ignored);
     }
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return _path; }
 
 private:
-    std::string path_;
+    std::string _path;
 };
 
 /// Decides from what appears on the screen when a program is drawn and still.
 class Stillness {
 public:
     Stillness(Clock::time_point begin, long smallArea, std::chrono::milliseconds quiet)
-        : begin_(begin), smallArea_(smallArea), quiet_(quiet) {}
+        : _begin(begin), _smallArea(smallArea), _quiet(quiet) {}
 
     /// A new window came on the screen.
     void mapped(Clock::time_point at) {
-        if (!firstMap_)
-            firstMap_ = at;
-        lastMap_ = lastChange_ = at;
+        if (!_firstMap)
+            _firstMap = at;
+        _lastMap = _lastChange = at;
     }
 
     /// `area` square pixels have changed. Returns whether that counts as painting: small changes that come
     /// close together add up, so that a program that paints in many small pieces is still seen painting.
     bool changed(Clock::time_point at, long area) {
-        while (!recent_.empty() && at - recent_.front().first > SMALL_CHANGES_ADD_UP)
-            recent_.pop_front();
+        while (!_recent.empty() && at - _recent.front().first > SMALL_CHANGES_ADD_UP)
+            _recent.pop_front();
         long total = area;
-        for (const auto& [time, earlier] : recent_)
+        for (const auto& [time, earlier] : _recent)
             total += earlier;
-        if (total <= smallArea_) {
-            recent_.emplace_back(at, area);
+        if (total <= _smallArea) {
+            _recent.emplace_back(at, area);
             return false;
         }
-        recent_.clear();
-        if (firstMap_)
-            lastChange_ = at;
+        _recent.clear();
+        if (_firstMap)
+            _lastChange = at;
         return true;
     }
 
-    bool isStill(Clock::time_point now) const { return firstMap_ && now - lastChange_ >= quiet_; }
+    bool isStill(Clock::time_point now) const { return _firstMap && now - _lastChange >= _quiet; }
 
     /// When isStill() may next change its mind, if nothing happens meanwhile.
     std::optional<Clock::time_point> decidesAt() const {
-        return firstMap_ ? std::optional(lastChange_ + quiet_) : std::nullopt;
+        return _firstMap ? std::optional(_lastChange + _quiet) : std::nullopt;
     }
 
-    bool hasMapped() const { return firstMap_.has_value(); }
-    double firstMapMs() const { return since(firstMap_.value_or(begin_)); }
-    double lastMapMs() const { return since(lastMap_); }
-    double drawnMs() const { return since(lastChange_); }
-    double since(Clock::time_point at) const { return Milliseconds(at - begin_).count(); }
+    bool hasMapped() const { return _firstMap.has_value(); }
+    double firstMapMs() const { return since(_firstMap.value_or(_begin)); }
+    double lastMapMs() const { return since(_lastMap); }
+    double drawnMs() const { return since(_lastChange); }
+    double since(Clock::time_point at) const { return Milliseconds(at - _begin).count(); }
 
 private:
     // Well under the half period of a blinking caret, and longer than a frame.
     static constexpr std::chrono::milliseconds SMALL_CHANGES_ADD_UP{100};
 
-    Clock::time_point begin_;
-    long smallArea_;
-    std::chrono::milliseconds quiet_;
-    std::optional<Clock::time_point> firstMap_;
-    Clock::time_point lastMap_{};
-    Clock::time_point lastChange_{};
-    std::deque<std::pair<Clock::time_point, long>> recent_;
+    Clock::time_point _begin;
+    long _smallArea;
+    std::chrono::milliseconds _quiet;
+    std::optional<Clock::time_point> _firstMap;
+    Clock::time_point _lastMap{};
+    Clock::time_point _lastChange{};
+    std::deque<std::pair<Clock::time_point, long>> _recent;
 };
 
 // A window can be gone before its request reaches the server; such errors say nothing about the program.
@@ -260,46 +260,46 @@ int ignoreError(Display*, XErrorEvent*) {
 /// The display, and every window on it that has appeared since it was opened.
 class Desktop {
 public:
-    Desktop() : display_(XOpenDisplay(nullptr)) {
-        if (!display_)
+    Desktop() : _display(XOpenDisplay(nullptr)) {
+        if (!_display)
             throw std::runtime_error("cannot open the X display; is DISPLAY set?");
         int error = 0;
         int major = 1, minor = 1;
-        if (!XDamageQueryExtension(display_, &damageEvent_, &error) ||
-            !XDamageQueryVersion(display_, &major, &minor))
+        if (!XDamageQueryExtension(_display, &_damageEvent, &error) ||
+            !XDamageQueryVersion(_display, &major, &minor))
             throw std::runtime_error("the X server lacks the DAMAGE extension");
         int fixesEvent = 0;
         major = 2, minor = 0;
-        if (!XFixesQueryExtension(display_, &fixesEvent, &error) ||
-            !XFixesQueryVersion(display_, &major, &minor))
+        if (!XFixesQueryExtension(_display, &fixesEvent, &error) ||
+            !XFixesQueryVersion(_display, &major, &minor))
             throw std::runtime_error("the X server lacks the XFIXES extension");
         XSetErrorHandler(ignoreError);
-        root_ = DefaultRootWindow(display_);
-        parts_ = XFixesCreateRegion(display_, nullptr, 0);
-        XSelectInput(display_, root_, SubstructureNotifyMask);
-        XSync(display_, False);
+        _root = DefaultRootWindow(_display);
+        _parts = XFixesCreateRegion(_display, nullptr, 0);
+        XSelectInput(_display, _root, SubstructureNotifyMask);
+        XSync(_display, False);
     }
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
-    ~Desktop() { XCloseDisplay(display_); }
+    ~Desktop() { XCloseDisplay(_display); }
 
-    int connection() const { return ConnectionNumber(display_); }
+    int connection() const { return ConnectionNumber(_display); }
 
     /// Hands every event that has arrived to `stillness`.
     void handleEvents(Stillness& stillness, bool verbose) {
-        while (XPending(display_)) {
+        while (XPending(_display)) {
             XEvent event;
-            XNextEvent(display_, &event);
+            XNextEvent(_display, &event);
             const Clock::time_point now = Clock::now();
             bool isMap = false;
             Window subject = None;
-            if (event.type == damageEvent_ + XDamageNotify) {
+            if (event.type == _damageEvent + XDamageNotify) {
                 const long area = takeDamage(reinterpret_cast<const XDamageNotifyEvent&>(event).damage);
                 const bool isPainting = stillness.changed(now, area);
                 if (verbose)
                     std::fprintf(stderr, "%8.1f ms  %s %ld px\n", stillness.since(now),
                                  isPainting ? "painting" : "small change", area);
-            } else if (event.type == CreateNotify && event.xcreatewindow.parent == root_) {
+            } else if (event.type == CreateNotify && event.xcreatewindow.parent == _root) {
                 subject = event.xcreatewindow.window;
                 isMap = watch(subject);
             } else if (event.type == ReparentNotify) {
@@ -307,12 +307,12 @@ public:
                 isMap = reparented(subject, event.xreparent.parent);
             } else if (event.type == MapNotify) {
                 subject = event.xmap.window;
-                const auto window = windows_.find(subject);
-                isMap = window != windows_.end() && !window->second.mapped;
+                const auto window = _windows.find(subject);
+                isMap = window != _windows.end() && !window->second.mapped;
                 if (isMap)
                     window->second.mapped = true;
             } else if (event.type == DestroyNotify) {
-                windows_.erase(event.xdestroywindow.window);
+                _windows.erase(event.xdestroywindow.window);
             }
             if (isMap) {
                 stillness.mapped(now);
@@ -325,28 +325,28 @@ public:
     /// The windows that have come on the screen, a frame and the window in it being one.
     int windowsMapped() const {
         return static_cast<int>(std::ranges::count_if(
-            windows_, [](const auto& one) { return one.second.mapped && !one.second.isFramed; }));
+            _windows, [](const auto& one) { return one.second.mapped && !one.second.isFramed; }));
     }
 
     /// Forgets the windows of the last start, waiting a while for the server to close them.
     void waitUntilClear() {
         const auto end = Clock::now() + DISPLAY_CLEAR_WAIT;
         Stillness ignored(Clock::now(), 0, {});
-        XSync(display_, False);
+        XSync(_display, False);
         handleEvents(ignored, false);
-        while (!windows_.empty() && Clock::now() < end) {
+        while (!_windows.empty() && Clock::now() < end) {
             pollfd ready{connection(), POLLIN, 0};
             poll(&ready, 1, 50);
             handleEvents(ignored, false);
         }
-        windows_.clear();
+        _windows.clear();
     }
 
     /// Writes the whole screen as a binary PPM picture.
     void writeScreenshot(const std::string& path) const {
         XWindowAttributes attributes{};
-        XGetWindowAttributes(display_, root_, &attributes);
-        XImage* image = XGetImage(display_, root_, 0, 0, static_cast<unsigned>(attributes.width),
+        XGetWindowAttributes(_display, _root, &attributes);
+        XImage* image = XGetImage(_display, _root, 0, 0, static_cast<unsigned>(attributes.width),
                                   static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
         if (!image)
             throw std::runtime_error("cannot read the screen");
@@ -386,34 +386,34 @@ private:
     // window follows it wherever it is moved. Returns whether the window was already on the screen, its map
     // having come before the watch.
     bool watch(Window window) {
-        if (windows_.contains(window))
+        if (_windows.contains(window))
             return false;
         XWindowAttributes attributes{};
-        XSelectInput(display_, window, StructureNotifyMask);
-        if (!XGetWindowAttributes(display_, window, &attributes) || attributes.c_class == InputOnly)
+        XSelectInput(_display, window, StructureNotifyMask);
+        if (!XGetWindowAttributes(_display, window, &attributes) || attributes.c_class == InputOnly)
             return false;
         const bool isMapped = attributes.map_state != IsUnmapped;
-        windows_[window] = {XDamageCreate(display_, window, XDamageReportNonEmpty), isMapped};
+        _windows[window] = {XDamageCreate(_display, window, XDamageReportNonEmpty), isMapped};
         return isMapped;
     }
 
     /// A window has moved into another, or out of one to the top. Returns whether that brought it on the
     /// screen unseen.
     bool reparented(Window window, Window parent) {
-        if (parent == root_) {
+        if (parent == _root) {
             const bool isMapped = watch(window);
-            if (const auto watched = windows_.find(window); watched != windows_.end())
+            if (const auto watched = _windows.find(window); watched != _windows.end())
                 watched->second.isFramed = false;
             return isMapped;
         }
-        if (const auto watched = windows_.find(window); watched != windows_.end())
+        if (const auto watched = _windows.find(window); watched != _windows.end())
             watched->second.isFramed = true;
         return false;
     }
 
     void describeMap(double at, Window window) const {
         XWindowAttributes attributes{};
-        XGetWindowAttributes(display_, window, &attributes);
+        XGetWindowAttributes(_display, window, &attributes);
         std::fprintf(stderr, "%8.1f ms  mapped window 0x%lx, %dx%d at %d,%d%s\n", at, window,
                      attributes.width, attributes.height, attributes.x, attributes.y,
                      attributes.override_redirect ? ", override-redirect" : "");
@@ -421,9 +421,9 @@ private:
 
     /// The square pixels changed since the last look, which empties the damage again.
     long takeDamage(Damage damage) {
-        XDamageSubtract(display_, damage, None, parts_);
+        XDamageSubtract(_display, damage, None, _parts);
         int count = 0;
-        XRectangle* rectangles = XFixesFetchRegion(display_, parts_, &count);
+        XRectangle* rectangles = XFixesFetchRegion(_display, _parts, &count);
         long area = 0;
         for (int index = 0; index < count; ++index)
             area += static_cast<long>(rectangles[index].width) * rectangles[index].height;
@@ -432,11 +432,11 @@ private:
         return area;
     }
 
-    Display* display_;
-    Window root_{};
-    XserverRegion parts_{};
-    int damageEvent_ = 0;
-    std::map<Window, Watched> windows_;
+    Display* _display;
+    Window _root{};
+    XserverRegion _parts{};
+    int _damageEvent = 0;
+    std::map<Window, Watched> _windows;
 };
 
 double milliseconds(const timeval& time) {
@@ -455,54 +455,54 @@ public:
         posix_spawnattr_init(&attributes);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
         posix_spawnattr_setpgroup(&attributes, 0);
-        const int error = posix_spawnp(&pid_, arguments[0], nullptr, &attributes, arguments.data(), environ);
+        const int error = posix_spawnp(&_pid, arguments[0], nullptr, &attributes, arguments.data(), environ);
         posix_spawnattr_destroy(&attributes);
         if (error != 0)
             throw std::runtime_error("cannot start " + command.front() + ": " + std::strerror(error));
-        exited_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
-        if (exited_ < 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+        _exited = static_cast<int>(syscall(SYS_pidfd_open, _pid, 0));
+        if (_exited < 0) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
             throw std::runtime_error(std::string("cannot watch the program: ") + std::strerror(errno));
         }
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     ~Child() {
-        if (!ended_)
+        if (!_ended)
             end();
-        close(exited_);
+        close(_exited);
     }
 
     /// Readable once the program has exited.
-    int exitedDescriptor() const { return exited_; }
+    int exitedDescriptor() const { return _exited; }
 
     bool hasExited() const {
-        pollfd ready{exited_, POLLIN, 0};
+        pollfd ready{_exited, POLLIN, 0};
         return poll(&ready, 1, 0) > 0;
     }
 
     /// Ends the program and whatever it started, and tells what it used.
     rusage end() {
-        ended_ = true;
-        kill(-pid_, SIGTERM);
-        pollfd ready{exited_, POLLIN, 0};
+        _ended = true;
+        kill(-_pid, SIGTERM);
+        pollfd ready{_exited, POLLIN, 0};
         poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(TERM_GRACE).count()));
         // The unreaped leader keeps the group's id from being reused.
-        kill(-pid_, SIGKILL);
+        kill(-_pid, SIGKILL);
         rusage usage{};
-        while (wait4(pid_, &status_, 0, &usage) < 0 && errno == EINTR) {
+        while (wait4(_pid, &_status, 0, &usage) < 0 && errno == EINTR) {
         }
         return usage;
     }
 
-    int status() const { return status_; }
+    int status() const { return _status; }
 
 private:
-    pid_t pid_ = 0;
-    int exited_ = -1;
-    int status_ = 0;
-    bool ended_ = false;
+    pid_t _pid = 0;
+    int _exited = -1;
+    int _status = 0;
+    bool _ended = false;
 };
 
 std::string describeExit(int status) {
