@@ -1,4 +1,7 @@
 #include "assets/XmlFile.h"
+#include "platform/display/Texture.h"
+#include "platform/storage/Files.h"
+#include "support/FakeDevice.h"
 #include "support/qt/Toolkit.h"
 
 #include <fstream>
@@ -80,6 +83,19 @@ TEST(UpdateScreen, FillsItsSheet) {
     for (const auto& box : boxes)
         filled += (box[2] - box[0]) * (box[3] - box[1]);
     EXPECT_GT(filled, width * height * 9 / 10);
+}
+
+// Otherwise a first start decodes the sheet, and nothing else would tell.
+TEST_P(Skin, ShipsItsSheetDecoded) {
+    const TemporaryDirectory storage;
+    const auto cache = storage.path() / "NewAppUISpriteSheet.pixels";
+    const auto sheet =
+        platform::Bitmap::decode(platform::readFile(folder / "1x/NewAppUISpriteSheet.png").bytes, cache,
+                                 folder / "1x/NewAppUISpriteSheet.pixels");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->size(), platform::Size(2048, 1752));
+    waitForBackgroundWork();
+    EXPECT_FALSE(std::filesystem::exists(cache)) << "the shipped pixels were passed over";
 }
 
 TEST_P(Skin, HoldsWhatItsConfigurationNames) {
