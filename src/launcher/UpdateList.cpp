@@ -95,10 +95,13 @@ std::string written(const pugi::xml_document& document) {
 } // namespace
 
 std::string UpdateList::textWithAppVersion(std::string_view version) const {
+    // Read as `parse` reads it: a declaration read otherwise can take in what follows it, and the list
+    // written would then read back without its files.
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration))
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default) ||
+        document.document_element().name() != std::string_view("data"))
         return text;
-    pugi::xml_node element = document.child("data").child("Version");
+    pugi::xml_node element = document.document_element().child("Version");
     pugi::xml_attribute id = element.attribute("id");
     if (!id)
         return text;

@@ -153,6 +153,21 @@ TEST(GameFiles, LieInTheirFolderUnderTheNameOfAFile) {
         EXPECT_EQ(placeOf(address, folder), std::nullopt) << address << " in " << folder;
 }
 
+TEST(UpdateLists, WrittenUnderANewAppVersionReadBackWithTheirFiles) {
+    // A declaration that a strict reading ends early, so that elements seem to follow it outside the list.
+    const std::string text =
+        R"(<?xml version="1.0" x="1"/><AppFiles></AppFiles><z ?>)"
+        R"(<data><Version id="2.4.5"/><AppFiles>)"
+        R"(<file version="2" path="fenwa">https://assets/tables.json</file></AppFiles></data>)";
+    const auto list = UpdateList::parse(text).value();
+    ASSERT_EQ(list.files.size(), 1U);
+    const auto installed = UpdateList::parse(list.textWithAppVersion("2.4.9"));
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed->appVersion, "2.4.9");
+    ASSERT_EQ(installed->files.size(), 1U);
+    EXPECT_EQ(installed->files[0].address, "https://assets/tables.json");
+}
+
 TEST_F(Launcher, SeedsAtTheFirstStartAndAppliesAnAnnouncedListAtTheNext) {
     put(stored / "leftover", "x");
     start();
