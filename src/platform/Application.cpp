@@ -18,12 +18,14 @@ Application::Application() {
     // Game code and the renderer share one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     const QString backend = qEnvironmentVariable("QT_QUICK_BACKEND");
-    if (backend.isEmpty() && !hasGpu())
+    const bool software = backend == u"software" || (backend.isEmpty() && !hasGpu());
+    if (software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // With a GPU a page draws with the window's context. Without one the browser engine makes its own when
     // the first page opens: asking for a shared one here would load the emulated OpenGL at every start, page
-    // or not, for some 90 ms and 57 MB.
-    if (backend != u"software" && QQuickWindow::graphicsApi() != QSGRendererInterface::Software)
+    // or not, for some 90 ms and 57 MB. The choice is ours to read back: right after the call above the
+    // toolkit still reports OpenGL.
+    if (!software)
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(QStringLiteral("rummy-client"));
     _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments.data());
