@@ -1,4 +1,5 @@
 #include "model/events/TourneyDataEvent.h"
+#include "services/LoginTerm.h"
 #include "services/ServiceTest.h"
 #include "services/requestors/TournamentRequestors.h"
 
@@ -204,6 +205,30 @@ TEST_F(RemoteCallTest, AStoppedSessionCheckIsNeitherHeardNorTriedAgain) {
         EXPECT_EQ(network.callsOf("authentication.get_session_details").size(), 1U);
         EXPECT_THAT(takeReplies(), IsEmpty());
     }
+}
+
+TEST_F(RemoteCallTest, AnAnswerToAnEarlierLoginIsNeverHeard) {
+    loadConfig();
+    network.route("https://live/",
+                  Reply{.body = R"({"result":{"username":"guest9","status":true}})", .delay = 5s});
+    network.route("https://local/", Reply{.body = R"({"result":true})", .delay = 5s});
+    for (const Call& call : {favorite, logout, checkSession, wallet, profile, report, refill, forgotMail,
+                             guest, signUp, enter, withdraw}) {
+        call();
+        clock.advance(1s);
+        services::LoginTerm::begin();
+        clock.advance(10s);
+    }
+    // The players count, which is asked for in each login as it comes, aside.
+    std::vector<Json> replies = takeReplies();
+    std::erase_if(replies, [](const Json& reply) { return reply.at("messageName") == "Players"; });
+    EXPECT_THAT(replies, IsEmpty());
+    network.clearRequests();
+
+    checkSession();
+    clock.advance(10s);
+    EXPECT_EQ(network.callsOf("authentication.get_session_details").size(), 1U);
+    EXPECT_EQ(takeReplies().back().at("messageName"), "Session") << "within one login, an answer is heard";
 }
 
 /// Gateways and rate limiters answer with JSON of their own, which is no answer of the server's.
