@@ -72,8 +72,10 @@ struct SessionTrouble {
 class FailingSessionMethod : public FailingSite, public testing::WithParamInterface<SessionTrouble> {};
 
 TEST_P(FailingSessionMethod, IsCheckedAFewTimesAMinuteWhileLoggedInAndNeverAfterTheLogout) {
-    enterLobby();
+    start();
     troubleWith(SESSION_CHECK, GetParam().trouble);
+    logIn(PLAYER, "rummy123");
+    waitUntil([this] { return !phone.shows("LOGIN"); }, 30s);
     // A call that never ends is given up after 30 s, and the poll sends no other while one is on its way.
     const std::size_t fewest = GetParam().trouble.answer == Answer::Silence ? 1 : 3;
     const auto loggedIn = countEachMinute(10, {SESSION_CHECK});
@@ -95,30 +97,42 @@ INSTANTIATE_TEST_SUITE_P(, FailingSessionMethod,
                                          SessionTrouble{"Silence", {Answer::Silence}}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(FailingSite, AGatewaysJsonLetsNoRememberedSessionIn) {
+    enterLobby();
+    troubleWith(SESSION_CHECK, {Answer::GatewayJson, 503});
+    // The next start on the same phone.
+    start();
+    clock.advance(10s);
+    EXPECT_TRUE(phone.shows(UNREACHABLE));
+    EXPECT_FALSE(appModel.isValidSession);
+    EXPECT_THAT(local.received("client_ready"), testing::SizeIs(1)) << "only the first run's";
+}
+
 TEST_F(FailingSite, NothingThatWasAskedForOneAccountReachesTheNext) {
     devserver::Account& ravi = local.house.accounts.add("ravi", "rummy123");
     ravi.wallet[devserver::CASH] = 777 * devserver::WHOLE;
     enterLobby();
+    // All but the logout, which must end A's session first.
     for (const char* method : METHODS)
         troubleWith(method, {.delay = 20s});
+    local.house.webTrouble.erase("authentication.logout");
     openPanel();
     press("Register");
     press("Close");
     logOut();
-    clock.advance(1s);
 
     logIn("ravi", "rummy123");
-    waitUntil([this] { return !phone.shows("LOGIN"); }, 30s);
+    waitUntil([this] { return !phone.shows("LOGIN"); }, 10s);
     local.house.webTrouble.clear();
+    openPanel();
     clock.advance(40s);
     EXPECT_FALSE(phone.shows(REGISTERED));
     EXPECT_TRUE(appModel.isValidSession);
-    EXPECT_EQ(core::numberAt(session.walletVO.value().info, "Cash_INR"), 777) << "B's own wallet";
+    ASSERT_TRUE(session.walletVO);
+    EXPECT_EQ(core::numberAt(session.walletVO->info, "Cash_INR"), 777) << "B's own wallet";
     EXPECT_NE(round().find(demo()), nullptr) << "the server has registered A";
     EXPECT_EQ(round().find(ravi), nullptr);
     EXPECT_FALSE(core::flagAt(*appModel.getTourneyObject(devserver::FREE_TOURNAMENT, 1), "registered"));
-
-    openPanel();
     EXPECT_TRUE(phone.shows("Register"));
     EXPECT_FALSE(phone.shows("Unregister"));
 }
