@@ -11,56 +11,48 @@ using core::Json;
 
 namespace {
 
-struct Answer {
-    bool isFault;
-    Json value;
-};
+/// A reply, or what the reader found wrong with the body.
+using Reply = std::variant<Json, std::string>;
 
-std::optional<Json> readReply(std::string_view body) {
-    try {
-        return unmarshall(platform::repairUtf8(body));
-    } catch (const UnreadableJson&) {
-        return std::nullopt;
-    }
-}
-
-Answer readAnswer(std::string_view body) {
+Reply readReply(std::string_view body) {
     std::optional<Json> reply;
     try {
         reply = unmarshall(platform::repairUtf8(body));
     } catch (const UnreadableJson& failure) {
-        return {true, failure.what()};
+        return Reply(std::in_place_type<std::string>, failure.what());
     }
     if (!reply || !reply->is_object())
-        return {true, "The server's answer could not be read"};
-
-    const Json& error = core::member(*reply, "error");
-    if (error.is_null())
-        return {false, core::member(*reply, "result")};
-    if (!error.is_object())
-        return {true, core::toText(error)};
-    const std::string message = core::textAt(error, "message");
-    return {true, message.empty() ? error : Json(message)};
+        return Reply(std::in_place_type<std::string>, "The server's answer could not be read");
+    return std::move(*reply);
 }
 
-/// A page or a record of whatever stands between the client and the server, unless it carries the server's
-/// own error object.
-bool isUnreached(const platform::HttpResponse& response) {
-    if (response.status >= 200 && response.status < 300)
-        return false;
-    const std::optional<Json> reply = readReply(response.body);
-    return !reply || !core::member(*reply, "error").is_object();
+/// Whatever stands between the client and the server answers with a status of its own, and often with JSON of
+/// its own: only the server's error object says more than that the server was not reached.
+bool isFromTheServer(const platform::HttpResponse& response, const Reply& reply) {
+    return response.isSuccess() ||
+           (std::holds_alternative<Json>(reply) && core::member(std::get<Json>(reply), "error").is_object());
 }
 
 void deliver(const platform::HttpResponse& response, const PendingInvokation& pending) {
-    if (response.failure || isUnreached(response)) {
+    const Reply reply = response.failure ? Reply() : readReply(response.body);
+    if (response.failure || !isFromTheServer(response, reply)) {
         if (pending.otherErrors)
             pending.otherErrors(response.failure ? *response.failure : CONNECTION_PROBLEM);
         return;
     }
-    const Answer answer = readAnswer(response.body);
-    if (const auto& handler = answer.isFault ? pending.handleError : pending.handleResult)
-        handler(answer.value);
+    if (const auto* unreadable = std::get_if<std::string>(&reply)) {
+        if (pending.handleError)
+            pending.handleError(*unreadable);
+        return;
+    }
+    const Json& error = core::member(std::get<Json>(reply), "error");
+    if (error.is_null()) {
+        if (pending.handleResult)
+            pending.handleResult(core::member(std::get<Json>(reply), "result"));
+    } else if (pending.handleError) {
+        const std::string message = error.is_object() ? core::textAt(error, "message") : core::toText(error);
+        pending.handleError(error.is_object() && message.empty() ? error : Json(message));
+    }
 }
 
 } // namespace
