@@ -139,6 +139,7 @@ TEST_F(FailingSite, NothingThatWasAskedForOneAccountReachesTheNext) {
 
 struct GatewayCase {
     int status;
+    std::string skin;
     platform::Size screen;
 };
 
@@ -147,8 +148,8 @@ class GatewayAnswer : public FailingSite, public testing::WithParamInterface<Gat
 /// A gateway's or rate limiter's JSON is no answer of the server's: nothing that the server did not do is
 /// confirmed.
 TEST_P(GatewayAnswer, ConfirmsNothingAndTellsThePlayerThatTheServerWasNotReached) {
-    const auto [status, screen] = GetParam();
-    enterLobby({.screen = screen});
+    const auto& [status, skin, screen] = GetParam();
+    enterLobby({.skin = skin, .screen = screen});
     for (const char* method : METHODS)
         troubleWith(method, {Answer::GatewayJson, status});
 
@@ -157,7 +158,8 @@ TEST_P(GatewayAnswer, ConfirmsNothingAndTellsThePlayerThatTheServerWasNotReached
     EXPECT_TRUE(phone.shows(UNREACHABLE));
     EXPECT_FALSE(phone.shows(REGISTERED));
     EXPECT_THAT(phone.truncatedTexts(), testing::IsEmpty());
-    phone.screenshot(fmt::format("tournament-register-{}-{}x{}", status, screen.width, screen.height));
+    phone.screenshot(
+        fmt::format("tournament-register-{}-{}-{}x{}", status, skin, screen.width, screen.height));
     EXPECT_EQ(round().find(demo()), nullptr);
     press("Ok");
     EXPECT_TRUE(phone.shows("Register"));
@@ -166,15 +168,23 @@ TEST_P(GatewayAnswer, ConfirmsNothingAndTellsThePlayerThatTheServerWasNotReached
 
     clock.advance(2min);
     EXPECT_TRUE(appModel.isValidSession) << "the session check says nothing";
-    // The player asked to leave, and is not kept in a session that the server did not end.
+    // A logout that the server has not confirmed leaves the session as it is, and may be asked for again.
+    press("menu");
+    press("Logout");
+    press("Yes");
+    clock.advance(5s);
+    EXPECT_FALSE(phone.shows("LOGIN"));
+    EXPECT_TRUE(appModel.isValidSession);
+    phone.screenshot(fmt::format("logout-unanswered-{}-{}-{}x{}", status, skin, screen.width, screen.height));
+    local.house.webTrouble.clear();
     logOut();
     EXPECT_FALSE(appModel.isValidSession);
-    phone.screenshot(fmt::format("logout-unconfirmed-{}-{}x{}", status, screen.width, screen.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(, GatewayAnswer,
-                         testing::Values(GatewayCase{502, {640, 960}}, GatewayCase{503, {1080, 2340}},
-                                         GatewayCase{429, {640, 960}}),
+                         testing::Values(GatewayCase{502, "fenwa", {640, 960}},
+                                         GatewayCase{503, "orbel", {1080, 2340}},
+                                         GatewayCase{429, "kesto", {640, 960}}),
                          [](const auto& info) { return std::to_string(info.param.status); });
 
 /// The game server turns every table and lobby connection away, while the rest of the site answers.
@@ -197,6 +207,7 @@ TEST_F(FailingSite, ARefusedTableAndLobbyAreTriedLessAndLessOftenAndTheSeatComes
     for (const std::size_t count : uploads)
         EXPECT_LE(count, 3U);
     EXPECT_TRUE(phone.shows(RECONNECTING)) << "the notice stays while the server is away";
+    phone.screenshot("refused-connections-after-five-minutes");
     EXPECT_TRUE(isAtTable());
 
     local.house.webTrouble.clear();

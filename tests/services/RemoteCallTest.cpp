@@ -103,7 +103,7 @@ TEST_F(RemoteCallTest, EachEndingGivesItsReplyRecord) {
         {favorite, Reply{""}, "favorites", R"("result":"fail")"},
         {favorite, lost, "favorites", R"("result":"fail")"},
         {logout, result("true"), "logout", R"("isLogout":true)"},
-        {logout, fault("No"), "logout", R"("isLogout":false)"},
+        {logout, fault("No"), "", ""},
         {checkSession, result(R"({"account_id":"0","username":null})"), "Session", R"("isValid":false)"},
         {checkSession, result(R"({"account_id":0,"username":"ann"})"), "Session", R"("isValid":true)"},
         {checkSession, result("{}"), "Session", R"("isValid":true)"},
@@ -238,7 +238,7 @@ TEST_F(RemoteCallTest, AnAnswerWithoutASuccessStatusIsNeverAResult) {
     const std::string ids = R"("tournamentId":"61","roundId":"5")";
     const std::pair<Call, std::string> failures[] = {
         {favorite, R"("result":"fail","messageName":"favorites")"},
-        {logout, R"("isLogout":false,"messageName":"logout")"},
+        {logout, ""},
         {checkSession, ""},
         {wallet, ""},
         {profile, ""},

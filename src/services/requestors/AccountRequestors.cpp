@@ -47,10 +47,7 @@ LogoutAPIRequestor::LogoutAPIRequestor()
 
 void LogoutAPIRequestor::logout() {
     const auto onResult = [this](const Json&) { reply("logout", {{"isLogout", true}}); };
-    // The player has asked to leave and has no table left: a server that cannot be reached must not keep
-    // them in the lobby of a session that they gave up.
-    const auto onFailure = [this](const auto&) { reply("logout", {{"isLogout", false}}); };
-    call("authentication.logout", {apiKeyId(), loginSessionId()}, {onResult, onFailure, onFailure});
+    call("authentication.logout", {apiKeyId(), loginSessionId()}, {onResult});
 }
 
 SessionAPIRequestor::SessionAPIRequestor()

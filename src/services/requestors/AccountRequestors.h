@@ -14,7 +14,7 @@ public:
     void updateFavorite(const std::string& hashKey, bool isFav);
 };
 
-/// Ends the login session: "logout", with `isLogout` false when the server did not confirm it.
+/// Ends the login session: "logout", only on success.
 class LogoutAPIRequestor : public RPCRequestor {
 public:
     LogoutAPIRequestor();
