@@ -117,6 +117,8 @@ struct WebPages : test::PlatformTest {
     std::vector<std::string> handed;
 };
 
+// A toolkit that no longer has the engine's start where the platform looks for it fails here, and not only in
+// a player's cashier.
 TEST_F(WebPages, TheEngineStartsAndDrawsUnderTheSoftwareRenderer) {
     open("/cashier");
     EXPECT_THAT(phone.stage().driverDescription(), testing::ContainsRegex("[Ss]oftware"));
