@@ -31,9 +31,9 @@ constexpr std::string_view CASHIER = R"(<!doctype html><title>loading</title>
             location.href = "{away}/busy" + i;
         window.open("{away}/window");
     }};
-    // Counted once the click's own work is done, which comes first in the engine's queue.
+    // Counted a little after the click's own work is done. A page that the click has emptied counts no more.
     let clicks = 0;
-    addEventListener("click", () => setTimeout(() => document.title = "clicks " + ++clicks));
+    addEventListener("click", () => setTimeout(() => document.title = "clicks " + ++clicks, 300));
     addEventListener("load", () => document.title = "ready");
 </script>)";
 
@@ -54,8 +54,16 @@ constexpr std::string_view RESTLESS = R"(<!doctype html><title>restless</title><
 </script>)";
 
 constexpr std::string_view FRAMED = R"(<!doctype html><title>loading</title>
-<iframe src="{away}/frame"></iframe><iframe src="{plain}/frame"></iframe>
+<style>body {{ margin: 0 }} iframe {{ display: block; border: 0 }}</style>
+<iframe src="/frame"></iframe><iframe src="{away}/frame"></iframe><iframe src="{plain}/frame"></iframe>
 <script>addEventListener("load", () => document.title = "ready")</script>)";
+
+/// A link that would empty the whole page. Once clicked, the frame moves the page on the site a little later,
+/// so that the test knows it is done; an emptied page has lost the frame, and goes nowhere.
+constexpr std::string_view FRAME = R"(<!doctype html><title>frame</title>
+<style>body {{ margin: 0; background: #1e6e4a }} a {{ display: block; height: 150px }}</style>
+<a href="about:blank" target="_top">an empty page</a>
+<script>addEventListener("click", () => setTimeout(() => top.location.href = "/settled", 300))</script>)";
 
 struct WebPages : test::PlatformTest {
     WebPages() {
@@ -71,7 +79,7 @@ struct WebPages : test::PlatformTest {
                       {"/restless", fill(RESTLESS)},
                       {"/framed", fill(FRAMED)},
                       {"/settled", "<title>settled</title>"},
-                      {"/frame", "<title>frame</title>"}};
+                      {"/frame", fill(FRAME)}};
         site.redirects = {{"/jump", away() + "/landing"}};
         plain.pages = site.pages;
         phone.open({640, 960});
@@ -94,9 +102,9 @@ struct WebPages : test::PlatformTest {
         return engine;
     }
 
-    /// Until the cashier shows: the engine takes no touch before.
-    bool waitUntilDrawn() {
-        return test::waitForRealEvents([&] { return phone.colorAt(row(4)) == 0x1e6e4a; });
+    /// Until the page's green shows there: the engine takes no touch before.
+    bool waitUntilDrawn(Point point = row(4)) {
+        return test::waitForRealEvents([&] { return phone.colorAt(point) == 0x1e6e4a; });
     }
 
     /// The middle of a row of the cashier.
@@ -148,9 +156,10 @@ TEST_F(WebPages, ATouchHandsOneLinkAtMost) {
     EXPECT_THAT(handed, ElementsAre(away() + "/promo", away() + "/busy0"));
 
     // None of these changes anything, nor does a script long after a touch.
-    for (int index : {2, 3, 4})
+    for (int index : {2, 3, 4}) {
         phone.tap(row(index));
-    ASSERT_TRUE(waitForClicks(engine, 5));
+        ASSERT_TRUE(waitForClicks(engine, index + 1)) << engine.url();
+    }
     EXPECT_EQ(engine.url(), cashier);
     clock.advance(3s);
     engine.runScript(fmt::format("location.href = '{}/late'", away()));
@@ -174,10 +183,16 @@ TEST_F(WebPages, ARedirectElsewhereIsNotFollowedNorHandedOn) {
     EXPECT_FALSE(site.wasAskedFor("/landing"));
 }
 
-TEST_F(WebPages, FramesLoadOnlyFromHttps) {
-    open("/framed");
-    EXPECT_TRUE(site.wasAskedFor("/frame"));
+TEST_F(WebPages, FramesLoadOnlyFromHttpsAndCannotEmptyThePage) {
+    test::EnginePage engine = open("/framed");
+    EXPECT_EQ(std::ranges::count(site.requested, "/frame"), 2);
     EXPECT_THAT(plain.requested, IsEmpty());
+
+    // The first frame is the site's own.
+    const Point link{100, BAR + 75};
+    ASSERT_TRUE(waitUntilDrawn(link));
+    phone.tap(link);
+    EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == "settled"; })) << engine.url();
 }
 
 } // namespace

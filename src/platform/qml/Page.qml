@@ -19,13 +19,14 @@ WebEngineView {
             url = request.requestedUrl;
     }
 
-    // The engine opens an empty page without asking: a tapped link to one does nothing instead. This runs
-    // apart from the page's own scripts, which cannot see it.
+    // The engine opens an empty page without asking: a tapped link to one, in any frame, does nothing instead.
+    // This runs apart from the page's own scripts, which cannot see it.
     Component.onCompleted: {
         const links = WebEngine.script();
         links.name = "links";
         links.injectionPoint = WebEngineScript.DocumentCreation;
         links.worldId = WebEngineScript.ApplicationWorld;
+        links.runsOnSubFrames = true;
         links.sourceCode = `addEventListener("click", (event) => {
             const link = event.target instanceof Element && event.target.closest("a[href], area[href]");
             if (link && link.protocol === "about:")
