@@ -7,8 +7,15 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <unistd.h>
+
 namespace rummy::platform {
 namespace {
+
+// The engine will not start its sandbox as root, and the client leaves switching it off to whoever starts it
+// so: here that is the test, also when it is run without the scripts.
+const bool sandboxLeftToRoot = geteuid() == 0 && setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0) == 0;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
