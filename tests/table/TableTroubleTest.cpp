@@ -9,6 +9,7 @@ using core::Json;
 using Channel = LocalServer::Channel;
 
 constexpr auto RECONNECTING = "Reconnecting to game server. Please wait..";
+constexpr auto WAITING = "Please wait...";
 
 class Trouble : public StackedGameTest {
 public:
@@ -39,6 +40,21 @@ TEST_F(Trouble, AConnectionCutInMidTurnComesBackWithTheSameHand) {
     discard("d4");
     EXPECT_EQ(onWire("discard"), R"({"card":"d4"})");
     waitForTurn();
+    expectServersHand();
+}
+
+TEST_F(Trouble, WithBothConnectionsLostBothNoticesCanBeRead) {
+    startKnownGame();
+    const auto serve = std::exchange(network.onConnection, [](FakeConnection&) {});
+    local.drop(Channel::Table);
+    local.drop(Channel::Lobby);
+    waitUntil([this] { return phone.shows(RECONNECTING) && phone.shows(WAITING); }, 30s);
+    phone.screenshot("trouble-both-connections-lost");
+    const auto box = [this](std::string_view text) { return phone.find(text).boundsIn(phone.stage()); };
+    EXPECT_FALSE(box(RECONNECTING).overlaps(box(WAITING)));
+
+    network.onConnection = serve;
+    waitUntil([this] { return !phone.shows(RECONNECTING) && !phone.shows(WAITING); }, 40s);
     expectServersHand();
 }
 

@@ -68,8 +68,9 @@ TableViews::TableViews(QVRummyGame& table)
       scoreboard(add<Scoreboard>(table)), meldPreview(add<MeldPreviewComp>(table)),
       winners(add<WinnerWindow>(table)),
       tourneyAlert(isTournament(table) ? &addHidden<ui::TourneyAlert>(table) : nullptr),
-      reconnecting(table.add<ui::QVMessageWaitingComp>()), alert(addHidden<ui::AlertWindow>(table)),
-      reportOnPlayer(add<ReportOnPlayer>(table)), reshuffle(add<ReshuffleComp>(table)) {
+      reconnecting(table.add<ui::QVMessageWaitingComp>(ui::QVMessageWaitingComp::Place::AboveCentre)),
+      alert(addHidden<ui::AlertWindow>(table)), reportOnPlayer(add<ReportOnPlayer>(table)),
+      reshuffle(add<ReshuffleComp>(table)) {
     if (dealerIcon)
         dealerIcon->showDealerIcon(-1);
     layOut();

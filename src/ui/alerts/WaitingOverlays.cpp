@@ -103,7 +103,10 @@ void QVMessageWaitingComp::destroy() {
 void QVMessageWaitingComp::onOrientationChange() {
     WaitingOverlay::onOrientationChange();
     _band->setWidth(Global::fullWidth());
-    _band->setY((Global::fullHeight() - BAND_HEIGHT) / 2);
+    // Above the centre by a band and a half: the app's band, below, may sit lower by the title bar's height,
+    // never higher.
+    const double rise = _place == Place::AboveCentre ? 1.5 * BAND_HEIGHT : 0;
+    _band->setY((Global::fullHeight() - BAND_HEIGHT) / 2 - rise);
     _message->setY(_band->y());
 }
 

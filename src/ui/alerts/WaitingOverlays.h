@@ -46,6 +46,12 @@ private:
 /// Only blocks touches at first, and shows its message on a band if the wait lasts a second.
 class QVMessageWaitingComp : public WaitingOverlay {
 public:
+    /// Where the band lies. Two notices can be up at once (a table's lost connection, and the app's wait for
+    /// the lobby or for a move), and each must stay readable.
+    enum class Place { Centre, AboveCentre };
+
+    explicit QVMessageWaitingComp(Place place = Place::Centre) : _place(place) {}
+
     void showWaitingScreen(const std::string& message, bool hideCancel = false);
     void destroy() override;
     void onOrientationChange() override;
@@ -54,6 +60,7 @@ private:
     void createView() override;
     void showBand(bool visible);
 
+    Place _place;
     Sprite* _band = nullptr;
     platform::Slot _bandDelay;
 };
