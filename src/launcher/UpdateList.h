@@ -10,6 +10,8 @@ namespace rummy::launcher {
 /// Compares the dotted parts as numbers, left to right; a missing part counts 0. A version with a part that
 /// is no number is neither higher nor lower than any other.
 bool isHigherVersion(std::string_view version, std::string_view other);
+/// Whether the version is whole numbers between dots, such as "2.4.10": only such a version can be compared.
+bool isNumberedVersion(std::string_view version);
 
 /// One of the game's files, which is known by its address.
 struct GameFile {
@@ -37,8 +39,6 @@ struct UpdateList {
     bool holds(const GameFile& file) const;
     /// The document with another app version, and otherwise as it came.
     std::string textWithAppVersion(std::string_view version) const;
-    /// A document of these files alone.
-    static std::string textOf(const std::vector<GameFile>& files);
 
     /// The document as it came.
     std::string text;
@@ -47,6 +47,31 @@ struct UpdateList {
     bool isMandatory = false;
     std::string apkPath;
     std::vector<GameFile> files;
+};
+
+/// A downloaded file that did not pass its check.
+struct Refusal {
+    GameFile file;
+    /// Refused for good: the module's signature, launcher or version. Anything else is tried again.
+    bool isFinal = false;
+    /// The digest of the bytes that were refused, which are refused again while they come back.
+    std::string digest;
+};
+
+/// What the updater has refused, and keeps out of every later update.
+struct RefusalList {
+    /// An unreadable list is an empty one.
+    static RefusalList parse(std::string_view text);
+    std::string text() const;
+
+    /// The refusal of this address at this version, if any.
+    const Refusal* find(const GameFile& file) const;
+    /// Replaces any refusal of the same address and version.
+    void add(Refusal refusal);
+    /// Forgets what the list no longer offers, which can never come again. Whether anything was forgotten.
+    bool keepOnly(const UpdateList& offered);
+
+    std::vector<Refusal> refusals;
 };
 
 } // namespace rummy::launcher

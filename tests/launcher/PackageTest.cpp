@@ -100,7 +100,7 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
     logIn();
     for (const auto& [file, reply] : offers) {
         const std::string context = file + " " + reply.body.substr(0, 20);
-        ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/refused.xml"));
+        ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/update.xml"));
         offer(file, reply);
         start();
         ASSERT_TRUE(isInLobby()) << context;
@@ -110,8 +110,9 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
         const bool isCut = reply.failure.has_value();
         for (int run = 0; run < 2; ++run) {
             start();
-            // A download that breaks off may work the next time, so it is tried at each start.
+            // Damaged or cut off, the file may come whole the next time, so it is tried at each start.
             EXPECT_EQ(phone.shows("Play"), isCut) << context;
+            EXPECT_EQ(phone.shows("Update not installed"), !isCut) << context;
             if (isCut)
                 phone.tap("Play");
             clock.advance(5s);
@@ -120,6 +121,7 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
         }
     }
 
+    ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/update.xml"));
     // Neither a link, nor an older module, nor putting a newer app off costs the login.
     const auto outside = temporary.path() / "outside";
     ASSERT_FALSE(platform::writeFile(outside, "mine"));
