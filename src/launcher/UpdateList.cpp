@@ -38,14 +38,6 @@ bool isHigherVersion(std::string_view version, std::string_view other) {
     return *parts > *otherParts;
 }
 
-bool isNumberedVersion(std::string_view version) {
-    const auto parts = core::split(version, '.');
-    return !version.empty() && std::ranges::all_of(parts, [](const std::string& part) {
-        return !part.empty() &&
-               std::ranges::all_of(part, [](char digit) { return digit >= '0' && digit <= '9'; });
-    });
-}
-
 std::string GameFile::fileName() const {
     return address.substr(address.rfind('/') + 1);
 }

@@ -10,8 +10,6 @@ namespace rummy::launcher {
 /// Compares the dotted parts as numbers, left to right; a missing part counts 0. A version with a part that
 /// is no number is neither higher nor lower than any other.
 bool isHigherVersion(std::string_view version, std::string_view other);
-/// Whether the version is whole numbers between dots, such as "2.4.10": only such a version can be compared.
-bool isNumberedVersion(std::string_view version);
 
 /// One of the game's files, which is known by its address.
 struct GameFile {

@@ -146,6 +146,13 @@ TEST(Versions, AreComparedPartByPart) {
         EXPECT_FALSE(isHigherVersion(one, other) || isHigherVersion(other, one)) << one;
 }
 
+TEST(Versions, OfAModuleAreWholeNumbersBetweenDots) {
+    for (const char* version : {"2.4.10", "3", "0.0.1"})
+        EXPECT_TRUE(isNumberedVersion(version)) << version;
+    for (const char* version : {"", "9.9.9-rc1", "2..4", ".2", "2.", "2.4.x", " 2", "+1"})
+        EXPECT_FALSE(isNumberedVersion(version)) << version;
+}
+
 TEST(GameFiles, LieInTheirFolderUnderTheNameOfAFile) {
     const std::filesystem::path storage = "/data/rummy-client";
     const auto placeOf = [&](std::string address, std::string folder) {
