@@ -457,6 +457,15 @@ TEST_F(Launcher, ADamagedDownloadIsRefusedAndTriedAgainAtTheNextStart) {
     }
 }
 
+TEST_F(Launcher, WhatAnEarlierLauncherRefusedForGoodIsTriedAgain) {
+    start();
+    // As launchers wrote it when any refusal was for good.
+    put(stored / "fenwa/refused.xml",
+        R"(<data><AppFiles><file version="2.4.1" path="fenwa/">https://assets/tables.json</file></AppFiles></data>)");
+    startWithPending({NEW_TABLES});
+    EXPECT_EQ(tables(), SECOND_TABLES);
+}
+
 TEST_F(Launcher, OnlyARefusedModuleIsKeptOutForGoodAndOnlyWhileItIsOffered) {
     start();
     network.route("RummyApp.so", Reply{module("second code", "2.4.10", "shell 2")});
