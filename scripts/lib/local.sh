@@ -1,15 +1,39 @@
 # Runs the optimised client against the local server. Whatever is started here is stopped at exit.
 
+# Each entry is a process id and the moment at which that process began: once a process has ended, its id may
+# be given to another program, which must be left alone.
 started=()
+
+# start_time <pid> prints when the process began, in clock ticks since boot; it fails if there is none.
+start_time() {
+    local stat
+    stat=$(<"/proc/$1/stat") 2>/dev/null || return 1
+    # The name in brackets may hold blanks; the start time is the 20th field after it.
+    read -r -a fields <<<"${stat##*) }"
+    echo "${fields[19]}"
+}
+
+# remember_started <pid> has the process stopped at exit, if it is still the same process then.
+remember_started() {
+    local began
+    began=$(start_time "$1") && started+=("$1:$began")
+}
+
 stop_started() {
-    kill "${started[@]}" 2>/dev/null || true
+    local entry
+    for entry in "${started[@]}"; do
+        if [[ $(start_time "${entry%%:*}" 2>/dev/null) == "${entry#*:}" ]]; then
+            kill "${entry%%:*}" 2>/dev/null
+        fi
+    done
+    return 0
 }
 trap stop_started EXIT
 
 # start_server [option...] sets $port. What the server prints afterwards can be read from $server_output.
 start_server() {
     exec {server_output}< <(exec build/release/devserver/devserver "$@")
-    started+=($!)
+    remember_started $!
     read -r -t 30 -u "$server_output" port || fail "The local server did not start."
 }
 
@@ -31,5 +55,5 @@ start_client() {
     XAUTHORITY=${XAUTHORITY:-$HOME/.Xauthority} XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$HOME/.config} HOME=$home \
         "$package/rummy" --port-map "443:$port" --ca-file "$authority" --data-dir "$data" --location 12.97,77.59 "$@" &
     client=$!
-    started+=("$client")
+    remember_started "$client"
 }

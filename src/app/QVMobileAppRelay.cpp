@@ -167,8 +167,9 @@ void QVMobileApp::onServerMessages(const Json& reply) {
     if (const auto notice = REPLY_NOTICES.find(name); notice != REPLY_NOTICES.end()) {
         dispatch(notice->second);
     } else if (name == "Login") {
+        // The login tells the lobby connection whose it is: the one that exists at once, a new one once it
+        // connects.
         handleLoginDone();
-        _communicator->updateSession();
     } else if (name == "logout") {
         handleLogOut();
     } else if (name == "guestregister") {

@@ -14,6 +14,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "services/FailureTexts.h"
+#include "services/LoginTerm.h"
 #include "services/QVCommunicationService.h"
 #include "ui/alerts/AlertWindow.h"
 #include "ui/alerts/WaitingOverlays.h"
@@ -78,7 +79,6 @@ void QVMobileApp::offerLoginScreen() {
 void QVMobileApp::giveUpRememberedSession() {
     if (_hasHandledLogin)
         return;
-    _communicator->stopSessionCheck();
     endSession();
     showLoginScreen();
 }
@@ -88,11 +88,6 @@ void QVMobileApp::onSessionResponse() {
     _rememberedSessionWait.cancel();
     if (_serverUnreachableAlert)
         _serverUnreachableAlert->removeFromParent();
-    // A check that was under way when the session ended says nothing new, and must not revive it.
-    if (_hasSessionEnded) {
-        model.isValidSession = false;
-        return;
-    }
     if (!model.isValidSession) {
         endSession();
     } else if (!_hasHandledLogin) {
@@ -122,6 +117,8 @@ void QVMobileApp::handleLoginDone() {
 }
 
 void QVMobileApp::completeLogin() {
+    // What is still on its way for an earlier login, or from before this one, is not heard from now on.
+    services::LoginTerm::begin();
     _hasSessionEnded = false;
     _isLoginAwaitingLocation = false;
     Log::checkForShareObjectLogData();
@@ -198,11 +195,14 @@ void QVMobileApp::handleLogOut() {
     showLoginScreen();
 }
 
+/// Nothing that was asked for this session is heard any more, and no check or poll goes out for it.
 void QVMobileApp::endSession() {
+    services::LoginTerm::begin();
     _hasSessionEnded = true;
     QVAppModel::getInstance().isValidSession = false;
     _walletPoll.cancel();
     _sessionPoll.cancel();
+    _communicator->stopSessionCheck();
 }
 
 } // namespace rummy::app

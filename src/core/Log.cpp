@@ -12,6 +12,9 @@ namespace rummy::core {
 namespace {
 
 constexpr std::size_t BATCH_SIZE = 15;
+/// However fast the lines come, as they do from a connection that fails again and again, the log host hears
+/// from a client at most this often, in milliseconds. The lines wait for the next upload meanwhile.
+constexpr double UPLOAD_GAP = 20'000;
 
 std::string_view buildName() {
     if (Global::APP_FOR != "android")
@@ -25,9 +28,19 @@ std::string buildLine(std::string_view text, int tableId) {
                        Lib::secondsSinceStart(), tableId == 0 ? "LBY" : fmt::format("TID {}", tableId), text);
 }
 
-void uploadHeldLines(const std::string& header) {
-    Log::upload(header + "\n" + Global::logHolder.getMessage());
-    Global::logHolder.clearMessages();
+bool isUploadDue() {
+    const std::optional<double>& last = Global::logHolder.lastUpload;
+    return !last || Lib::getTimer() - *last >= UPLOAD_GAP;
+}
+
+void uploadHeldLines(const std::string& heading) {
+    LogVO& holder = Global::logHolder;
+    const std::string text =
+        (holder.waitingHeading.empty() ? heading : std::exchange(holder.waitingHeading, {})) + "\n" +
+        holder.getMessage();
+    holder.lastUpload = Lib::getTimer();
+    holder.clearMessages();
+    Log::upload(text);
 }
 
 } // namespace
@@ -39,7 +52,7 @@ void Log::LogMessage(std::string_view text, Level, LogTable table) {
     if (observer)
         observer(line);
     Global::logHolder.storeMessage(std::move(line));
-    if (Global::logHolder.size() >= BATCH_SIZE)
+    if (Global::logHolder.size() >= BATCH_SIZE || !Global::logHolder.waitingHeading.empty())
         LogInfo(table.id);
 }
 
@@ -53,11 +66,16 @@ void Log::captureFailures() {
 }
 
 void Log::LogInfo(int tableId) {
-    uploadHeldLines(fmt::format("Stored Logs for :: {}", tableId));
+    if (isUploadDue())
+        uploadHeldLines(fmt::format("Stored Logs for :: {}", tableId));
 }
 
 void Log::logAllInfo(std::string_view reason) {
-    uploadHeldLines(fmt::format("Stored Logs :: {} :: {}", reason, Lib::secondsSinceStart()));
+    std::string heading = fmt::format("Stored Logs :: {} :: {}", reason, Lib::secondsSinceStart());
+    if (isUploadDue())
+        uploadHeldLines(heading);
+    else if (Global::logHolder.waitingHeading.empty())
+        Global::logHolder.waitingHeading = std::move(heading);
 }
 
 void Log::checkForShareObjectLogData() {

@@ -20,6 +20,11 @@ public:
     /// What an earlier run left under the current alias, in the form of `getMessage`. It is given out once.
     std::optional<std::string> takeLastRun();
 
+    /// When the held lines last went up, in milliseconds since the start.
+    std::optional<double> lastUpload;
+    /// The heading of an upload that had to wait for the next one.
+    std::string waitingHeading;
+
 private:
     void rememberLastRun();
     void mirror();

@@ -178,7 +178,7 @@ void QVCommunicationService::onFormReply(const Json& reply) {
 }
 
 void QVCommunicationService::checkInitialSession() {
-    checkSession();
+    _requestors->session.checkUntilAnswered();
     initiateFavoritesRequestor();
 }
 
@@ -187,7 +187,7 @@ void QVCommunicationService::checkSession() {
 }
 
 void QVCommunicationService::stopSessionCheck() {
-    _requestors->session.stopRetrying();
+    _requestors->session.stop();
 }
 
 void QVCommunicationService::getPlayerWallet() {

@@ -29,9 +29,11 @@ public:
     /// Posts the login again and again until the server answers it. An answer to an earlier login is not
     /// heard.
     void requestLogin(const std::string& user, const std::string& password);
+    /// Checks a remembered session, and tries again after each failure until the server answers.
     void checkInitialSession();
+    /// Sends nothing while a check is on its way.
     void checkSession();
-    /// Stops trying again after a check that did not reach the server.
+    /// Ends the check on its way and every try to come.
     void stopSessionCheck();
     void getPlayerWallet();
     void getPlayerProfile();

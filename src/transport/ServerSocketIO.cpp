@@ -5,6 +5,7 @@
 #include "core/Lib.h"
 #include "core/Log.h"
 #include "platform/Clock.h"
+#include "platform/device/Random.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +23,14 @@ constexpr Seconds CONNECT_LIMIT = 20s;
 constexpr Seconds CHECK_PERIOD = 2s;
 constexpr Seconds ECHO_DELAY = 4s;
 constexpr Seconds PROBE_DELAY = 1s;
+/// The first attempts after a loss keep that pace, since a seat is held only so long. After them each failed
+/// attempt doubles the wait up to the longest, so that a server that turns everybody away is not kept down by
+/// their returns.
+constexpr int QUICK_ATTEMPTS = 5;
+constexpr Seconds LONGEST_WAIT = 30s;
+/// A longer wait is drawn from this share of its step up to the whole, so that players who lost the server
+/// together do not come back in step. In thousandths.
+constexpr std::uint32_t LEAST_SHARE = 700;
 // An echo is sent again at the check that falls between the first two silences, and once more after the
 // third.
 constexpr Seconds RESEND_FROM = 6s;
@@ -42,6 +51,15 @@ const ServerSocketIO* noEchoReconnector = nullptr;
 
 Seconds now() {
     return platform::Clock::current().elapsed();
+}
+
+/// Before the probing that follows the attempt of that number, counted from 1 since the last connect.
+Seconds waitBeforeProbing(int failedAttempts) {
+    if (failedAttempts <= QUICK_ATTEMPTS)
+        return PROBE_DELAY;
+    const int doublings = std::min(failedAttempts - QUICK_ATTEMPTS, 5);
+    const Seconds step = std::min(LONGEST_WAIT, PROBE_DELAY * (1 << doublings));
+    return step * platform::secureRandom(LEAST_SHARE, 1000) / 1000.0;
 }
 
 const std::string& transportName() {
@@ -128,6 +146,7 @@ void ServerSocketIO::onConnect() {
     clearNoEchoFlag();
     _connectTimeout.cancel();
     _isConnected = true;
+    _failedAttempts = 0;
     createEchoTimers();
     if (std::exchange(_wasConnectedBefore, true))
         core::Log::logAllInfo();
@@ -236,7 +255,7 @@ void ServerSocketIO::reconnect(const std::string& reason, DisconnectFor disconne
     _disconnectionTime = now();
     closeWispSocket();
     // Started first, so that a listener who closes the connection ends this too.
-    _probeDelay = after(PROBE_DELAY, [this] { checkForConnection(); });
+    _probeDelay = after(waitBeforeProbing(++_failedAttempts), [this] { checkForConnection(); });
     dispatch(ServerEvent::DISCONNECT, {{"disconnectFor", static_cast<int>(disconnectFor)}});
 }
 

@@ -7,7 +7,8 @@
 namespace rummy::transport {
 
 /// The connection to the lobby or to one table. It raises `ServerEvent`s, watches the line with echoes, and
-/// after a loss waits for the internet and asks its owner to start again.
+/// after a loss waits for the internet and asks its owner to start again: at once for the first few attempts,
+/// then after a longer wait for each that failed, up to about 30 s.
 class ServerSocketIO : public platform::EventDispatcher {
 public:
     /// Opens a new connection in place of any that exists.
@@ -63,6 +64,8 @@ private:
     platform::Slot _pendingEcho;
 
     platform::Seconds _disconnectionTime{};
+    /// Attempts in a row that have come to nothing since the last connect.
+    int _failedAttempts = 0;
     platform::Slot _probeDelay;
     platform::Owned<NetConnectionMonitor> _monitor;
 };

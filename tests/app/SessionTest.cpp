@@ -171,6 +171,18 @@ TEST_F(SessionTest, SlowAnswersAboutAnEarlierLoginLeaveTheNextOneAlone) {
     EXPECT_EQ(core::numberAt(session.walletVO.value().info, "Cash_INR"), 10);
 }
 
+TEST_F(SessionTest, ASecondLoginTellsTheOpenLobbyConnectionOnceWhoseItIs) {
+    start();
+    logIn();
+    logOut();
+    lobby().clearReceived();
+    answerLogin(acceptedLogin({{"account_id", 202}, {"session_id", "next"}, {"username", "ravi"}}));
+    logIn("ravi");
+    clock.advance(1min);
+    EXPECT_THAT(lobby().receivedClasses(), ElementsAre("client_ready", "session_id"));
+    EXPECT_EQ(lobby().received("session_id").at(0).at("session_id"), "next");
+}
+
 TEST_F(SessionTest, ALoginReplyWithoutAUsernameKeepsTheTypedOne) {
     answerLogin(acceptedLogin({{"username", nullptr}}));
     start();

@@ -54,12 +54,30 @@ TEST_F(LogTest, TheFifteenthLinePostsOneBatch) {
     ASSERT_THAT(uploads(), ElementsAre(batch));
     EXPECT_EQ(network.requests()[0].form().at("sent_time"), "1500");
 
+    clock.advance(20s);
     Log::LogMessage("next");
     Log::logAllInfo("From No Echo");
-    Log::logAllInfo();
     EXPECT_THAT(uploads(),
-                ElementsAre(batch, "Stored Logs :: From No Echo :: 1.50\n" + logLines.back() + "\n",
-                            "Stored Logs ::  :: 1.50\n"));
+                ElementsAre(batch, "Stored Logs :: From No Echo :: 21.50\n" + logLines.back() + "\n"));
+}
+
+/// A connection that fails again and again writes a line after another.
+TEST_F(LogTest, AFloodOfLinesGoesUpInAFewBatchesAMinuteAndNoLineIsLost) {
+    for (int second = 0; second < 60; ++second) {
+        writeLines(10);
+        if (second % 7 == 0)
+            Log::logAllInfo("From No Echo");
+        clock.advance(1s);
+    }
+    Log::LogMessage("last");
+    const std::vector<std::string> texts = uploads();
+    EXPECT_LE(texts.size(), 4U);
+    EXPECT_THAT(texts.at(1), StartsWith("Stored Logs :: From No Echo :: "))
+        << "the reason waits with the lines";
+    std::size_t uploaded = 0;
+    for (const std::string& text : texts)
+        uploaded += std::ranges::count(text, '\n') - 1;
+    EXPECT_EQ(uploaded + Global::logHolder.size(), 601U);
 }
 
 TEST_F(LogTest, LinesOfAKilledRunGoUpOnceAfterTheNextLogin) {
@@ -85,7 +103,9 @@ TEST_F(LogTest, LinesOfAKilledRunGoUpOnceAfterTheNextLogin) {
 TEST_F(LogTest, BatchesGoUpEvenWhenTheStoreCannotBeWritten) {
     ASSERT_FALSE(platform::writeFile(storage.storageDirectory(), "a file in the folder's place"));
     Global::alias = "asha";
-    writeLines(30);
+    writeLines(15);
+    clock.advance(20s);
+    writeLines(15);
     EXPECT_EQ(uploads().size(), 2U);
 }
 

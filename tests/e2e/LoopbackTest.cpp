@@ -172,5 +172,43 @@ TEST_F(OverLoopback, AServerThatStopsAnsweringIsLeftWithinTheEchoLimitsAndTheGam
     EXPECT_EQ(table->game.turnVO.playerId, "asha");
 }
 
+TEST_F(OverLoopback, ARefusingServerIsTriedLessAndLessOftenAndTheTableComesBackOnceItAccepts) {
+    open();
+    server.isRefusingSockets = true;
+    server.close();
+    std::vector<std::ptrdiff_t> attempts;
+    std::vector<std::ptrdiff_t> probes;
+    std::vector<std::ptrdiff_t> uploads;
+    const auto count = [this](std::string_view path) {
+        return std::ranges::count(server.webRequests(), path);
+    };
+    for (int minute = 0; minute < 5; ++minute) {
+        const auto [attemptsBefore, probesBefore, uploadsBefore] =
+            std::tuple(count("/socket.io/1/"), count("/logs/latency-test.png"), count("/logs/log.php"));
+        const Seconds end = clock.elapsed() + 1min;
+        waitFor([&] { return clock.elapsed() >= end; }, 100ms);
+        attempts.push_back(count("/socket.io/1/") - attemptsBefore);
+        probes.push_back(count("/logs/latency-test.png") - probesBefore);
+        uploads.push_back(count("/logs/log.php") - uploadsBefore);
+    }
+    RecordProperty("attempts a minute", testing::PrintToString(attempts));
+    RecordProperty("probes a minute", testing::PrintToString(probes));
+    RecordProperty("log uploads a minute", testing::PrintToString(uploads));
+    EXPECT_LE(attempts[0], 11);
+    for (int minute = 1; minute < 5; ++minute) {
+        EXPECT_GE(attempts[minute], 2);
+        EXPECT_LE(attempts[minute], 3);
+        EXPECT_LE(uploads[minute], 3);
+    }
+    EXPECT_EQ(probes, attempts);
+    EXPECT_EQ(server.sockets(), 1) << "no socket while the discovery is refused";
+
+    server.isRefusingSockets = false;
+    const Seconds since = clock.elapsed();
+    waitFor([this] { return table->hasHeard("connected", 2); }, 100ms);
+    RecordProperty("back after", testing::PrintToString((clock.elapsed() - since).count()));
+    EXPECT_LE(clock.elapsed() - since, 31s);
+}
+
 } // namespace
 } // namespace rummy::test

@@ -1,4 +1,5 @@
 #include "model/events/TourneyDataEvent.h"
+#include "services/LoginTerm.h"
 #include "services/ServiceTest.h"
 #include "services/requestors/TournamentRequestors.h"
 
@@ -163,37 +164,105 @@ TEST_F(RemoteCallTest, ACallBeforeTheConfigurationSendsNothing) {
     EXPECT_TRUE(hasLogged("Wallet RPC Object is NULL"));
 }
 
-TEST_F(RemoteCallTest, TheSessionCheckKeepsOneRetryAfterAnyFailureUntilItsFirstResult) {
+TEST_F(RemoteCallTest, OneSessionCheckIsOnItsWayAtATimeAndOnlyARememberedOneIsTriedAgain) {
     loadConfig();
     const auto checks = [this] { return network.callsOf("authentication.get_session_details").size(); };
+    network.route("/auth", Reply::stall());
+    service.checkInitialSession();
     checkSession();
-    checkSession();
-    clock.advance(5s);
-    EXPECT_EQ(checks(), 4U);
-    // Neither says anything of the session.
-    for (const Reply& failure : {fault("Internal error"), Reply{"<html>502 Bad Gateway</html>", 502}}) {
+    clock.advance(29s);
+    EXPECT_EQ(checks(), 1U) << "the next waits for the one on its way";
+
+    // None says anything of the session, and each is tried again shortly, until the server answers.
+    network.route("/auth", fault("Internal error"));
+    clock.advance(3s);
+    EXPECT_EQ(checks(), 2U) << "the silent one has ended at 30 s, and its retry came 2 s later";
+    for (const Reply& failure :
+         {Reply{"<html>502 Bad Gateway</html>", 502}, Reply{R"({"message":"Service unavailable"})", 503}}) {
         network.route("/auth", failure);
         clock.advance(2s);
     }
-    EXPECT_EQ(checks(), 6U);
+    EXPECT_EQ(checks(), 4U);
     EXPECT_THAT(takeReplies(), IsEmpty());
 
     network.route("/auth", result("{}"));
-    clock.advance(1s);
+    clock.advance(2s);
     EXPECT_EQ(takeReplies().size(), 1U);
     network.isOnline = false;
     checkSession();
-    clock.advance(20s);
-    EXPECT_EQ(checks(), 8U);
+    clock.advance(1min);
+    EXPECT_EQ(checks(), 6U) << "once answered, the session is left to its poll";
 }
 
-TEST_F(RemoteCallTest, AStoppedSessionCheckIsNotTriedAgainEvenWhenItsCallFailsLater) {
+TEST_F(RemoteCallTest, AStoppedSessionCheckIsNeitherHeardNorTriedAgain) {
     loadConfig();
-    network.route("/auth", Reply{.delay = 5s, .failure = "Connection reset"});
+    for (const Reply& answer : {Reply{.delay = 5s, .failure = "Connection reset"}, result("{}")}) {
+        network.route("/auth", answer);
+        network.clearRequests();
+        service.checkInitialSession();
+        service.stopSessionCheck();
+        clock.advance(1min);
+        EXPECT_EQ(network.callsOf("authentication.get_session_details").size(), 1U);
+        EXPECT_THAT(takeReplies(), IsEmpty());
+    }
+}
+
+TEST_F(RemoteCallTest, AnAnswerToAnEarlierLoginIsNeverHeard) {
+    loadConfig();
+    network.route("https://live/",
+                  Reply{.body = R"({"result":{"username":"guest9","status":true}})", .delay = 5s});
+    network.route("https://local/", Reply{.body = R"({"result":true})", .delay = 5s});
+    for (const Call& call : {favorite, logout, checkSession, wallet, profile, report, refill, forgotMail,
+                             guest, signUp, enter, withdraw}) {
+        call();
+        clock.advance(1s);
+        services::LoginTerm::begin();
+        clock.advance(10s);
+    }
+    // The players count, which is asked for in each login as it comes, aside.
+    std::vector<Json> replies = takeReplies();
+    std::erase_if(replies, [](const Json& reply) { return reply.at("messageName") == "Players"; });
+    EXPECT_THAT(replies, IsEmpty());
+    network.clearRequests();
+
     checkSession();
-    service.stopSessionCheck();
-    clock.advance(1min);
+    clock.advance(10s);
     EXPECT_EQ(network.callsOf("authentication.get_session_details").size(), 1U);
+    EXPECT_EQ(takeReplies().back().at("messageName"), "Session") << "within one login, an answer is heard";
+}
+
+/// Gateways and rate limiters answer with JSON of their own, which is no answer of the server's.
+TEST_F(RemoteCallTest, AnAnswerWithoutASuccessStatusIsNeverAResult) {
+    loadConfig();
+    const std::string unheard = "Problem while connecting to server.. Please check your internet connection!";
+    const std::string ids = R"("tournamentId":"61","roundId":"5")";
+    const std::pair<Call, std::string> failures[] = {
+        {favorite, R"("result":"fail","messageName":"favorites")"},
+        {logout, ""},
+        {checkSession, ""},
+        {wallet, ""},
+        {profile, ""},
+        {report, R"("isValid":false,"type":"block","errorMessage":")" + unheard +
+                     R"(","messageName":"reportaproblem")"},
+        {refill, R"("isValid":false,"errorMessage":")" + unheard + R"(","messageName":"refillChips")"},
+        {forgotMail, R"("isValid":false,"errorMessage":")" + unheard + R"(","messageName":"forgotpassword")"},
+        {guest, R"("isValid":false,"messageName":"guestregister")"},
+        {enter, R"("message":")" + unheard + R"(","messageName":"TourneyRegisterError")"},
+        {withdraw, R"("message":")" + unheard + R"(",)" + ids + R"(,"messageName":"TourneyUnRegisterError")"},
+    };
+    for (const int status : {502, 503, 429}) {
+        for (const auto& [call, members] : failures) {
+            network.route("https://live/",
+                          Reply{R"({"message":"Internal server error","result":true})", status});
+            call();
+            const std::string expected = members.empty() ? "[]" : "[{" + members + "}]";
+            EXPECT_EQ(Json(takeReplies()).dump(), expected) << status;
+        }
+    }
+    // With the server's own error object it is that refusal.
+    network.route("https://live/", fault("Not enough account balance"));
+    enter();
+    EXPECT_EQ(takeReplies().at(0).at("messageName"), "TourneyRegisterFail");
 }
 
 TEST_F(RemoteCallTest, OverlappingTournamentAnswersCarryTheirOwnIds) {

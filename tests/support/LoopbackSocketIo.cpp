@@ -19,8 +19,9 @@ std::string frame(std::string_view packet) {
     return FRAME_START + std::string(packet) + FRAME_END;
 }
 
-std::string httpReply(std::string_view body) {
-    return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+std::string httpReply(std::string_view body, int status = 200) {
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Length: {}\r\n\r\n{}", status,
+                       status == 200 ? "OK" : "Refused", body.size(), body);
 }
 
 std::size_t contentLength(std::string_view header) {
@@ -73,7 +74,12 @@ bool LoopbackSocketIo::readRequest(int client) {
     if (!isUpgrade) {
         const std::string path = request.substr(request.find(' ') + 1);
         _webRequests.push_back(path.substr(0, path.find_first_of("? ")));
-        _server.write(client, httpReply(path.starts_with("/socket.io/") ? "4711:25:60:websocket" : "ok"));
+        if (!path.starts_with("/socket.io/"))
+            _server.write(client, httpReply("ok"));
+        else if (isRefusingSockets)
+            _server.write(client, httpReply(R"({"message":"Internal server error"})", 502));
+        else
+            _server.write(client, httpReply("4711:25:60:websocket"));
         return true;
     }
     state.isSocket = true;

@@ -52,6 +52,9 @@ public:
     /// The packets that follow the connect packet at once on every new socket, as a busy server's do.
     std::vector<std::string> greeting;
     Writes writes = Writes::Apart;
+    /// While set, every discovery is answered as a gateway does in front of a server that is down: a 502 with
+    /// JSON of its own. The rest of the site answers.
+    bool isRefusingSockets = false;
 
 private:
     struct Client {

@@ -207,6 +207,47 @@ TEST_F(ConnectionTest, ASilentTableResendsGivesUpProbesAndComesBack) {
     EXPECT_FALSE(hasLogged("SECRET"));
 }
 
+/// Each player's client comes back on its own, so that a server that turns all of them away is not held down.
+TEST_F(ConnectionTest, ARefusingServerIsTriedAtOnceAFewTimesThenLessAndLessOften) {
+    for (const Reply& refusal : {Reply{"<html>502 Bad Gateway</html>", 502}, Reply::fail()}) {
+        network.clearRequests();
+        network.route("/socket.io/", refusal);
+        Client client(TABLE);
+        std::vector<std::size_t> attempts;
+        std::vector<std::size_t> probes;
+        for (int minute = 0; minute < 5; ++minute) {
+            network.clearRequests();
+            clock.advance(1min);
+            attempts.push_back(network.requestsTo("/socket.io/").size());
+            probes.push_back(network.requestsTo(PROBE).size());
+        }
+        EXPECT_GE(attempts[0], 9U) << "the first five keep the pace of a second";
+        EXPECT_LE(attempts[0], 11U);
+        for (int minute = 1; minute < 5; ++minute) {
+            EXPECT_GE(attempts[minute], 2U);
+            EXPECT_LE(attempts[minute], 3U) << "at most one every 30 s, and at least one every 21 s";
+        }
+        EXPECT_EQ(probes, attempts) << "one probe, which finds the internet, before each attempt";
+
+        // The server takes connections again: the seat comes back within the longest wait.
+        network.route("/socket.io/", Reply{"4711:60:60:websocket"});
+        const platform::Seconds since = clock.elapsed();
+        while (!table.isConnected() && clock.elapsed() - since < 31s)
+            clock.advance(100ms);
+        EXPECT_TRUE(table.isConnected());
+        EXPECT_LE(clock.elapsed() - since, 30.1s);
+
+        // After a connect, the next loss starts at the first pace again.
+        client.timeline.clear();
+        network.clearRequests();
+        table.drop();
+        clock.advance(1s);
+        EXPECT_THAT(client.timeline,
+                    ElementsAre(testing::EndsWith("close"), testing::EndsWith("disconnect1"),
+                                testing::EndsWith("reconnect"), testing::EndsWith("connect")));
+    }
+}
+
 TEST_F(ConnectionTest, ASilentLobbyWaitsLonger) {
     const Client client(LOBBY);
     fallSilent(server.lobby());

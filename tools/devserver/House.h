@@ -33,9 +33,13 @@ struct WebTrouble {
         ServerError,
         /// None at all, though the connection stays open.
         Silence,
+        /// A gateway's or a rate limiter's JSON of its own, without an error object, under `status`.
+        GatewayJson,
     };
 
     Answer answer = Answer::Own;
+    /// The status of a `GatewayJson` answer: 502, 503 or 429, say.
+    int status = 502;
     /// How much later the answer comes.
     platform::Seconds delay{};
 };

@@ -7,19 +7,24 @@
 
 namespace rummy::platform {
 
-/// Asked by a web page, from QML, whether it may go to an address.
+/// Asked by a web page, from QML, whether it or one of its frames may go to an address.
 class PageGuard : public QObject {
     Q_OBJECT
 
 public:
-    /// The decision takes the address and whether the player tapped a link to it.
-    PageGuard(std::function<bool(const QUrl&, bool)> decide, QObject* parent)
-        : QObject(parent), _decide(std::move(decide)) {}
+    /// The page's decision takes the address and whether the page calls it a link.
+    using PageRule = std::function<bool(const QUrl&, bool)>;
+    using FrameRule = std::function<bool(const QUrl&)>;
 
-    Q_INVOKABLE bool allows(const QUrl& url, bool isTappedLink) const { return _decide(url, isTappedLink); }
+    PageGuard(PageRule page, FrameRule frame, QObject* parent)
+        : QObject(parent), _page(std::move(page)), _frame(std::move(frame)) {}
+
+    Q_INVOKABLE bool allowsPage(const QUrl& url, bool isLink) const { return _page(url, isLink); }
+    Q_INVOKABLE bool allowsFrame(const QUrl& url) const { return _frame(url); }
 
 private:
-    std::function<bool(const QUrl&, bool)> _decide;
+    PageRule _page;
+    FrameRule _frame;
 };
 
 } // namespace rummy::platform

@@ -1,5 +1,6 @@
 #include "platform/controls/WebView.h"
 
+#include "platform/Clock.h"
 #include "platform/EventScope.h"
 #include "platform/controls/PageGuard.h"
 #include "platform/display/QmlItems.h"
@@ -15,6 +16,36 @@ namespace rummy::platform {
 namespace {
 
 std::optional<std::map<std::uint16_t, std::uint16_t>> ports;
+
+/// A tapped link reaches the guard a moment after the finger has lifted, later on a busy phone.
+constexpr Seconds LINK_AFTER_LIFT = 2s;
+
+/// Holds the page, and sees the player's touches on their way to it: the engine cannot tell them from a
+/// script.
+class PageFrame final : public QQuickItem {
+public:
+    PageFrame() { setFiltersChildMouseEvents(true); }
+
+    std::function<void(bool isDown)> onTouch;
+
+private:
+    bool childMouseEventFilter(QQuickItem* /*item*/, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            onTouch(true);
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            onTouch(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
 
 /// Scheme, host and port.
 std::tuple<QString, QString, int> originOf(const QUrl& url) {
@@ -66,17 +97,34 @@ void enableWebPages(std::map<std::uint16_t, std::uint16_t> portMap) {
 }
 
 WebView::WebView(Size size, std::vector<std::string> sites)
-    : DisplayObject(std::make_unique<QQuickItem>()), _size(size), _sites(std::move(sites)) {}
+    : DisplayObject(std::make_unique<PageFrame>()), _size(size), _sites(std::move(sites)) {
+    static_cast<PageFrame&>(item()).onTouch = [this](bool isDown) { onTouch(isDown); };
+}
 
 WebView::~WebView() = default;
 
-bool WebView::allows(const QUrl& url, bool isTappedLink) {
-    const bool isOnSite = std::ranges::any_of(
-        _sites, [&](const std::string& site) { return originOf(routed(site)) == originOf(url); });
+bool WebView::allowsPage(const QUrl& url, bool isLink) {
+    if (std::ranges::any_of(_sites,
+                            [&](const std::string& site) { return originOf(routed(site)) == originOf(url); }))
+        return true;
     if (const std::string address = url.toString().toStdString();
-        !isOnSite && isTappedLink && isWebAddress(address))
+        isLink && isWebAddress(address) && takeTouch())
         runEvent("WebView", [&] { dispatch(LINK_ELSEWHERE, address); });
-    return isOnSite;
+    return false;
+}
+
+void WebView::onTouch(bool isDown) {
+    if (isDown) {
+        _hasUnusedTouch = true;
+        _touchLiftedAt.reset();
+    } else {
+        _touchLiftedAt = Clock::current().elapsed();
+    }
+}
+
+bool WebView::takeTouch() {
+    const bool isRecent = !_touchLiftedAt || Clock::current().elapsed() - *_touchLiftedAt <= LINK_AFTER_LIFT;
+    return std::exchange(_hasUnusedTouch, false) && isRecent;
 }
 
 bool WebView::load(const std::string& url) {
@@ -96,10 +144,11 @@ bool WebView::load(const std::string& url) {
         }
         _page->setParentItem(&item());
         _page->setSize({_size.width, _size.height});
-        _page->setProperty(
-            "guard", QVariant::fromValue<QObject*>(new PageGuard(
-                         [this](const QUrl& url, bool isTappedLink) { return allows(url, isTappedLink); },
-                         _page.get())));
+        _page->setProperty("guard",
+                           QVariant::fromValue<QObject*>(new PageGuard(
+                               [this](const QUrl& url, bool isLink) { return allowsPage(url, isLink); },
+                               // A payment provider's form may come in a frame of its own.
+                               [](const QUrl& url) { return url.scheme() == u"https"; }, _page.get())));
     }
     _page->setProperty("url", routed(url));
     return true;

@@ -11,8 +11,10 @@ namespace rummy::platform {
 
 /// A web page. It belongs on the overlay: hold it, or a sprite around it, in an `Overlaid`.
 ///
-/// The page stays on its sites: it follows no link, redirect, script or new window to any other place. A link
-/// that the player taps to somewhere else raises `LINK_ELSEWHERE` instead.
+/// The page stays on its sites: it follows no link, redirect, script or new window to any other place. Its
+/// frames load from https addresses only. A link elsewhere raises `LINK_ELSEWHERE` instead, but only when the
+/// player's touch on the page led to it, and once for each touch: a page's script can follow links, but it
+/// cannot touch.
 class WebView : public DisplayObject {
 public:
     static constexpr Event<std::string> LINK_ELSEWHERE{"WebViewLinkElsewhere"};
@@ -29,13 +31,19 @@ public:
     Rect localBounds() const override { return {0, 0, _size.width, _size.height}; }
 
 private:
-    /// Whether the page may go there, when it asks.
-    bool allows(const QUrl& url, bool isTappedLink);
+    /// Whether the page may go there, when it asks; `isLink` is what the engine says, which a script can make
+    /// it say.
+    bool allowsPage(const QUrl& url, bool isLink);
+    void onTouch(bool isDown);
+    /// Whether a link now may come from the player's touch, which it then uses up.
+    bool takeTouch();
 
     Size _size;
     std::vector<std::string> _sites;
     std::string _url;
     std::unique_ptr<QQuickItem> _page;
+    bool _hasUnusedTouch = false;
+    std::optional<Seconds> _touchLiftedAt;
 };
 
 /// Whether the address has the scheme, host and port of one of the sites.

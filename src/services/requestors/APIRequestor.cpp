@@ -20,15 +20,18 @@ void RPCRequestor::initialise() {
                                                    : serviceAddress(_description.element));
 }
 
-void RPCRequestor::call(std::string_view method, core::Json::array_t params, PendingInvokation pending) {
+platform::Handle RPCRequestor::call(std::string_view method, core::Json::array_t params,
+                                    PendingInvokation pending) {
     if (!_service) {
         initialise();
-        if (!_service)
-            return core::Log::LogMessage(fmt::format("{} RPC Object is NULL", _description.failureWord));
+        if (!_service) {
+            core::Log::LogMessage(fmt::format("{} RPC Object is NULL", _description.failureWord));
+            return {};
+        }
         if (!_description.retryWord.empty())
             core::Log::LogMessage(fmt::format("Second try for {} RPC Object", _description.retryWord));
     }
-    _service->call(*this, method, std::move(params), std::move(pending));
+    return _service->call(*this, method, std::move(params), std::move(pending));
 }
 
 } // namespace rummy::services

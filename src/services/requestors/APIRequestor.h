@@ -32,7 +32,8 @@ protected:
     explicit RPCRequestor(Service service) : _description(service) {}
 
     bool isInitialised() const { return _service.has_value(); }
-    void call(std::string_view method, core::Json::array_t params, PendingInvokation pending);
+    /// An empty handle when the call could not be made.
+    platform::Handle call(std::string_view method, core::Json::array_t params, PendingInvokation pending);
 
 private:
     Service _description;

@@ -22,16 +22,6 @@ bool isValidSession(const Json& details) {
     return core::numberAt(details, "account_id") != 0 || core::hasValue(details, "username");
 }
 
-/// A slow answer about an earlier login must neither end the present session nor show another account's
-/// money.
-template <class Handler>
-auto whileSameSession(Handler handler) {
-    return [handler, sessionId = loginSessionId()](const Json& answer) {
-        if (sessionId == loginSessionId())
-            handler(answer);
-    };
-}
-
 Json refusal(const Json& message) {
     return {{"isValid", false}, {"errorMessage", message}};
 }
@@ -57,34 +47,43 @@ LogoutAPIRequestor::LogoutAPIRequestor()
 
 void LogoutAPIRequestor::logout() {
     const auto onResult = [this](const Json&) { reply("logout", {{"isLogout", true}}); };
-    call("authentication.logout", {apiKeyId(), loginSessionId()}, {whileSameSession(onResult)});
+    call("authentication.logout", {apiKeyId(), loginSessionId()}, {onResult});
 }
 
 SessionAPIRequestor::SessionAPIRequestor()
     : RPCRequestor({.element = "PALOM.AUTHENTICATION", .retryWord = "Session", .failureWord = "Session"}) {}
 
 void SessionAPIRequestor::checkUserSession() {
+    if (_call.isActive())
+        return;
     const auto onResult = [this](const Json& details) {
-        _isSessionActive = true;
+        _isRetrying = false;
         _retry.cancel();
         reply("Session", {{"isValid", isValidSession(details)}});
     };
     // An error page or an error object comes from a server, or a proxy, that cannot say anything of the
     // session: it must not end the player's games.
-    const auto onFailure = [this](const auto&) {
-        if (!_isSessionActive && !_isStopped && !_retry.isActive())
-            _retry = after(SESSION_RETRY_DELAY, [this] { checkUserSession(); });
-    };
-    _isStopped = false;
+    const auto onFailure = [this](const auto&) { this->onFailure(); };
     if (!isInitialised())
         initialise();
-    call("authentication.get_session_details", {apiKeyId(), loginSessionId()},
-         {whileSameSession(onResult), onFailure, onFailure});
+    _call = call("authentication.get_session_details", {apiKeyId(), loginSessionId()},
+                 {onResult, onFailure, onFailure});
 }
 
-void SessionAPIRequestor::stopRetrying() {
-    _isStopped = true;
+void SessionAPIRequestor::checkUntilAnswered() {
+    _isRetrying = true;
+    checkUserSession();
+}
+
+void SessionAPIRequestor::onFailure() {
+    if (_isRetrying && !_retry.isActive())
+        _retry = after(SESSION_RETRY_DELAY, [this] { checkUserSession(); });
+}
+
+void SessionAPIRequestor::stop() {
+    _isRetrying = false;
     _retry.cancel();
+    _call.cancel();
 }
 
 WalletAPIRequestor::WalletAPIRequestor()
@@ -96,7 +95,7 @@ void WalletAPIRequestor::checkUserWallet() {
             reply("wallet", balance);
     };
     const double accountId = model::QVMessageModel::getInstance().rummyMessageVO.loginVO.accountId;
-    call("wallet.get_balance", {apiKeyId(), loginSessionId(), accountId}, {whileSameSession(onResult)});
+    call("wallet.get_balance", {apiKeyId(), loginSessionId(), accountId}, {onResult});
 }
 
 ProfileAPIRequestor::ProfileAPIRequestor()
@@ -107,7 +106,7 @@ void ProfileAPIRequestor::checkUserProfile() {
         if (const Json* status = core::findMember(result, "status"))
             reply("profile", {{"status", *status}});
     };
-    call("profile.check_profile_completeness", {apiKeyId(), loginSessionId()}, {whileSameSession(onResult)});
+    call("profile.check_profile_completeness", {apiKeyId(), loginSessionId()}, {onResult});
 }
 
 ReportProbAPIRequestor::ReportProbAPIRequestor()

@@ -22,19 +22,24 @@ public:
 };
 
 /// Asks whether the login session is still valid: "Session", only on a result. A failure to reach the
-/// server, an error page or an error object says nothing of the session.
+/// server, an error page or an error object says nothing of the session. One check is on its way at a time.
 class SessionAPIRequestor : public RPCRequestor {
 public:
     SessionAPIRequestor();
-    /// Until the run's first result, a failure is followed by another try.
+    /// Sends nothing while a check is on its way.
     void checkUserSession();
-    /// Until the next check, also after a call that is still on its way.
-    void stopRetrying();
+    /// The same, and each failure is followed shortly by another try, until the server has answered: a
+    /// remembered session is let in only by an answer.
+    void checkUntilAnswered();
+    /// Ends the check on its way and any try to come.
+    void stop();
 
 private:
-    bool _isSessionActive = false;
-    bool _isStopped = false;
+    void onFailure();
+
+    platform::Slot _call;
     platform::Slot _retry;
+    bool _isRetrying = false;
 };
 
 /// Fetches the balances: "wallet", only on success.

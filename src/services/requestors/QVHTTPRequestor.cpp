@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "model/events/AppServerEvent.h"
 #include "platform/net/Network.h"
+#include "services/LoginTerm.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +37,9 @@ platform::Handle QVHTTPRequestor::requestServerData(const std::string& url, plat
     request.headers.emplace_back("pragma", "no-cache");
     platform::Handle sent = platform::Network::current().send(
         *this, std::move(request),
-        [this, messageName](const auto& response) { onResponse(response, messageName); });
+        LoginTerm::bind([this, messageName](const platform::HttpResponse& response) {
+            onResponse(response, messageName);
+        }));
     if (messageName == REGISTRATION)
         logRegistration(std::move(form));
     return sent;

@@ -13,7 +13,7 @@ public:
     static constexpr const char* REGISTRATION = "registration";
 
     /// Requests may overlap: each reply is read and tagged by the `messageName` of its own request. Ending
-    /// the request early leaves its outcome unheard.
+    /// the request early, or the login in which it was made, leaves its outcome unheard.
     platform::Handle requestServerData(const std::string& url, platform::Form form,
                                        const std::string& messageName);
 

@@ -15,13 +15,17 @@ struct PendingInvokation {
 };
 
 /// The JSON-RPC 2.0 methods at one address. Each call is one POST, and calls may overlap.
+///
+/// An answer whose HTTP status is not 2xx is never a result, whatever its body: a gateway or a rate limiter
+/// sends its own JSON. With a JSON-RPC error object it is that fault, otherwise the server was not reached.
 class JSONRPCService {
 public:
     explicit JSONRPCService(std::string url) : _url(std::move(url)) {}
 
-    /// The call ends unheard if its owner ends first.
-    void call(platform::Object& owner, std::string_view method, core::Json::array_t params,
-              PendingInvokation pending) const;
+    /// The call ends unheard if its owner ends first, if the handle is cancelled, or once the login that
+    /// made it has ended.
+    platform::Handle call(platform::Object& owner, std::string_view method, core::Json::array_t params,
+                          PendingInvokation pending) const;
 
 private:
     std::string _url;

@@ -76,6 +76,8 @@ Response Site::answerForm(const Request& request) {
         }
     } else if (trouble->answer == WebTrouble::Answer::BadGateway) {
         response = errorPage(502, "Bad Gateway");
+    } else if (trouble->answer == WebTrouble::Answer::GatewayJson) {
+        response = gatewayJson(trouble->status);
     } else {
         response = errorPage(500, "Internal Server Error");
     }
@@ -93,6 +95,13 @@ Response Site::timed(Response response, const WebTrouble* trouble) {
         response.delay = trouble->delay;
     }
     return response;
+}
+
+/// As a gateway or a rate limiter in front of the site writes it.
+Response Site::gatewayJson(int status) {
+    return {.body = R"({"message":"Internal server error"})",
+            .contentType = "application/json",
+            .status = status};
 }
 
 /// As a proxy in front of the site writes it.

@@ -38,6 +38,7 @@ private:
     /// Sends the answer when the trouble says.
     static Response timed(Response response, const WebTrouble* trouble);
     static Response errorPage(int status, std::string_view title);
+    static Response gatewayJson(int status);
 
     // SiteMethods.cpp
     Response call(const std::string& body);

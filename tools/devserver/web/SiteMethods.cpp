@@ -28,7 +28,7 @@ Response Site::call(const std::string& body) {
     Json reply{{"jsonrpc", "2.0"}, {"id", core::member(request, "id")}};
     if (answer == Answer::ServerError) {
         reply["error"] = {{"code", INTERNAL_ERROR}, {"message", "Internal error"}};
-    } else if (answer != Answer::BadGateway && answer != Answer::Silence) {
+    } else if (answer != Answer::BadGateway && answer != Answer::Silence && answer != Answer::GatewayJson) {
         try {
             reply["result"] = invoke(method, params);
         } catch (const Refusal& refusal) {
@@ -38,7 +38,9 @@ Response Site::call(const std::string& body) {
         }
     }
     Response response = answer == Answer::BadGateway ? errorPage(502, "Bad Gateway")
-                                                     : Response{core::writeJson(reply), "application/json"};
+                        : answer == Answer::GatewayJson
+                            ? gatewayJson(trouble->status)
+                            : Response{core::writeJson(reply), "application/json"};
     return timed(std::move(response), trouble);
 }
 

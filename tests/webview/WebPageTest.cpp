@@ -1,0 +1,199 @@
+#include "EnginePage.h"
+#include "PageServer.h"
+
+#include "platform/controls/WebView.h"
+#include "platform/display/Overlaid.h"
+#include "support/PlatformTest.h"
+
+#include <fmt/format.h>
+
+namespace rummy::platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double BAR = 60;
+constexpr double ROW = 120;
+
+/// A cashier on the operator's site, whose rows of 120 pixels are links.
+constexpr std::string_view CASHIER = R"(<!doctype html><title>loading</title>
+<style>body {{ margin: 0; background: #1e6e4a }} a, div {{ display: block; height: 120px }}</style>
+<a href="{away}/promo">a link elsewhere</a>
+<a id="busy" href="{away}/tapped">a link whose script goes elsewhere too</a>
+<a href="about:blank">an empty page</a>
+<a href="mailto:help@example.com">mail</a>
+<div>no link</div>
+<a href="/jump">a link that the site sends elsewhere</a>
+<script>
+    document.getElementById("busy").onclick = () => {{
+        for (let i = 0; i < 5; ++i)
+            location.href = "{away}/busy" + i;
+        window.open("{away}/window");
+    }};
+    // Counted a little after the click's own work is done. A page that the click has emptied counts no more.
+    let clicks = 0;
+    addEventListener("click", () => setTimeout(() => document.title = "clicks " + ++clicks, 300));
+    addEventListener("load", () => document.title = "ready");
+</script>)";
+
+/// Tries every way that a script has to leave, and then moves on the site so that the test knows it is done.
+constexpr std::string_view RESTLESS = R"(<!doctype html><title>restless</title><body><script>
+    location.href = "{away}/href";
+    location.assign("{away}/assign");
+    const made = document.createElement("a");
+    made.href = "{away}/anchor";
+    document.body.appendChild(made);
+    made.click();
+    window.open("{away}/window");
+    const form = document.createElement("form");
+    form.action = "{away}/form";
+    document.body.appendChild(form);
+    form.submit();
+    setTimeout(() => location.href = "/settled", 300);
+</script>)";
+
+constexpr std::string_view FRAMED = R"(<!doctype html><title>loading</title>
+<style>body {{ margin: 0 }} iframe {{ display: block; border: 0 }}</style>
+<iframe src="/frame"></iframe><iframe src="{away}/frame"></iframe><iframe src="{plain}/frame"></iframe>
+<script>addEventListener("load", () => document.title = "ready")</script>)";
+
+/// A link that would empty the whole page. Once clicked, the frame moves the page on the site a little later,
+/// so that the test knows it is done; an emptied page has lost the frame, and goes nowhere.
+constexpr std::string_view FRAME = R"(<!doctype html><title>frame</title>
+<style>body {{ margin: 0; background: #1e6e4a }} a {{ display: block; height: 150px }}</style>
+<a href="about:blank" target="_top">an empty page</a>
+<script>addEventListener("click", () => setTimeout(() => top.location.href = "/settled", 300))</script>)";
+
+struct WebPages : test::PlatformTest {
+    WebPages() {
+        // The engine reads the certificate database once, as it starts.
+        static const bool trusted = (test::trustLocalAuthority(), true);
+        (void)trusted;
+        enableWebPages({{443, site.port()}});
+        const auto fill = [&](std::string_view page) {
+            return fmt::format(fmt::runtime(page), fmt::arg("away", away()),
+                               fmt::arg("plain", plain.origin()));
+        };
+        site.pages = {{"/cashier", fill(CASHIER)},
+                      {"/restless", fill(RESTLESS)},
+                      {"/framed", fill(FRAMED)},
+                      {"/settled", "<title>settled</title>"},
+                      {"/frame", fill(FRAME)}};
+        site.redirects = {{"/jump", away() + "/landing"}};
+        plain.pages = site.pages;
+        phone.open({640, 960});
+    }
+
+    /// The same server under its other name is another origin.
+    std::string away() const { return site.origin("127.0.0.1"); }
+
+    /// Opens the page as the cashier does, below a bar, and waits until it has a title.
+    test::EnginePage open(const std::string& path, const std::string& title = "ready") {
+        WebView& view = page.emplace(Size{640, 960 - BAR}, std::vector<std::string>{"https://localhost/"});
+        view.setY(BAR);
+        owner.listen(view, WebView::LINK_ELSEWHERE,
+                     [this](const std::string& address) { handed.push_back(address); });
+        page.attach();
+        if (!view.load("https://localhost" + path))
+            throw std::runtime_error("the page did not open");
+        test::EnginePage engine(phone.stage());
+        EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == title; })) << engine.title();
+        return engine;
+    }
+
+    /// Until the page's green shows there: the engine takes no touch before.
+    bool waitUntilDrawn(Point point = row(4)) {
+        return test::waitForRealEvents([&] { return phone.colorAt(point) == 0x1e6e4a; });
+    }
+
+    /// The middle of a row of the cashier.
+    static Point row(int index) { return {320, BAR + ROW * (index + 0.5)}; }
+
+    /// Until the page has handled that many clicks, and the guard has decided on where they led.
+    static bool waitForClicks(test::EnginePage& engine, int count) {
+        return test::waitForRealEvents([&] { return engine.title() == fmt::format("clicks {}", count); });
+    }
+
+    bool waitUntilAskedFor(const std::string& path) {
+        return test::waitForRealEvents([&] { return site.wasAskedFor(path); });
+    }
+
+    test::PageServer site;
+    test::PageServer plain{test::PageServer::Scheme::Http};
+    Overlaid<WebView> page;
+    std::vector<std::string> handed;
+};
+
+// A toolkit that no longer has the engine's start where the platform looks for it fails here, and not only in
+// a player's cashier.
+TEST_F(WebPages, TheEngineStartsAndDrawsUnderTheSoftwareRenderer) {
+    open("/cashier");
+    EXPECT_THAT(phone.stage().driverDescription(), testing::ContainsRegex("[Ss]oftware"));
+    EXPECT_TRUE(waitUntilDrawn()) << std::hex << phone.colorAt(row(4));
+}
+
+TEST_F(WebPages, AScriptHandsNothingToTheSystemBrowser) {
+    test::EnginePage engine = open("/restless", "settled");
+    EXPECT_THAT(handed, IsEmpty());
+    EXPECT_EQ(engine.url(), site.origin() + "/settled");
+    for (const char* path : {"/href", "/assign", "/anchor", "/window", "/form?"})
+        EXPECT_FALSE(site.wasAskedFor(path)) << path;
+}
+
+TEST_F(WebPages, ATouchHandsOneLinkAtMost) {
+    test::EnginePage engine = open("/cashier");
+    const std::string cashier = engine.url();
+    ASSERT_TRUE(waitUntilDrawn());
+
+    phone.tap(row(0));
+    ASSERT_TRUE(waitForClicks(engine, 1));
+    EXPECT_THAT(handed, ElementsAre(away() + "/promo"));
+
+    // Six ways out on one touch: the first is handed on.
+    phone.tap(row(1));
+    ASSERT_TRUE(waitForClicks(engine, 2));
+    EXPECT_THAT(handed, ElementsAre(away() + "/promo", away() + "/busy0"));
+
+    // None of these changes anything, nor does a script long after a touch.
+    for (int index : {2, 3, 4}) {
+        phone.tap(row(index));
+        ASSERT_TRUE(waitForClicks(engine, index + 1)) << engine.url();
+    }
+    EXPECT_EQ(engine.url(), cashier);
+    clock.advance(3s);
+    engine.runScript(fmt::format("location.href = '{}/late'", away()));
+    engine.runScript("setTimeout(() => location.href = '/settled', 300)");
+    ASSERT_TRUE(test::waitForRealEvents([&] { return engine.title() == "settled"; }));
+    EXPECT_EQ(handed.size(), 2U) << testing::PrintToString(handed);
+    for (const char* path : {"/promo", "/tapped", "/busy1", "/busy4", "/window", "/late"})
+        EXPECT_FALSE(site.wasAskedFor(path)) << path;
+}
+
+TEST_F(WebPages, ARedirectElsewhereIsNotFollowedNorHandedOn) {
+    test::EnginePage engine = open("/cashier");
+    const std::string cashier = engine.url();
+    ASSERT_TRUE(waitUntilDrawn());
+
+    phone.tap(row(5));
+    ASSERT_TRUE(waitUntilAskedFor("/jump"));
+    ASSERT_TRUE(test::waitForRealEvents([&] { return !engine.isLoading(); }));
+    EXPECT_EQ(engine.url(), cashier);
+    EXPECT_THAT(handed, IsEmpty());
+    EXPECT_FALSE(site.wasAskedFor("/landing"));
+}
+
+TEST_F(WebPages, FramesLoadOnlyFromHttpsAndCannotEmptyThePage) {
+    test::EnginePage engine = open("/framed");
+    EXPECT_EQ(std::ranges::count(site.requested, "/frame"), 2);
+    EXPECT_THAT(plain.requested, IsEmpty());
+
+    // The first frame is the site's own.
+    const Point link{100, BAR + 75};
+    ASSERT_TRUE(waitUntilDrawn(link));
+    phone.tap(link);
+    EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == "settled"; })) << engine.url();
+}
+
+} // namespace
+} // namespace rummy::platform
