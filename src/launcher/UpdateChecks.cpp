@@ -30,9 +30,7 @@ constexpr std::uintmax_t MEGABYTE = 1ULL << 20;
 /// A download may be this many times the size of the file that it replaces, and at least as large as its kind
 /// allows.
 constexpr std::uintmax_t GROWTH = 4;
-const std::map<std::string, std::uintmax_t, std::less<>> SMALLEST_LIMIT{
-    {"xml", 8 * MEGABYTE},  {"json", 8 * MEGABYTE},  {"png", 32 * MEGABYTE},
-    {"jpg", 32 * MEGABYTE}, {"jpeg", 32 * MEGABYTE}, {"so", 128 * MEGABYTE}};
+constexpr std::uintmax_t MODULE_LIMIT = 128 * MEGABYTE;
 
 /// The slowest download that still counts as working, a margin on the sizes of the files that it replaces,
 /// and time for the connections themselves.
@@ -41,25 +39,26 @@ constexpr double SIZE_MARGIN = 1.5;
 constexpr std::uintmax_t SMALLEST_EXPECTED = 64 * 1024;
 constexpr std::chrono::duration<double> CONNECTING_TIME{30};
 
-std::optional<std::string> checkPicture(std::string_view bytes, std::string_view end) {
-    // A picture that was cut short still decodes, with the rest left grey.
-    if (!bytes.ends_with(end) || !platform::Bitmap::decode(bytes))
-        return "it is no whole picture";
-    return std::nullopt;
-}
+/// What a document must be like, given the package's file of its place (`packaged`) and the one to measure it
+/// against: that file, or where the package has none, the installed one.
+using DocumentCheck = std::optional<std::string> (*)(std::string_view bytes, std::string_view reference,
+                                                     std::string_view packaged);
 
 /// An error page in place of a document is often well-formed itself, but has another root.
-std::optional<std::string> checkDocument(std::string_view bytes, std::string_view reference) {
+std::optional<std::string> checkDocument(std::string_view bytes, std::string_view reference,
+                                         std::string_view packaged) {
     const core::Xml root = core::Xml::parse(bytes);
     if (!root)
         return "it is not well-formed";
     const core::Xml old = core::Xml::parse(reference);
     if (old && old.name() != root.name())
         return fmt::format("it is a <{}> document in place of <{}>", root.name(), old.name());
+    if (const auto service = redirectedService(bytes, packaged))
+        return fmt::format("its setting {} leads elsewhere than the package's", *service);
     return std::nullopt;
 }
 
-std::optional<std::string> checkJson(std::string_view bytes, std::string_view reference) {
+std::optional<std::string> checkJson(std::string_view bytes, std::string_view reference, std::string_view) {
     const auto value = core::parseJson(bytes);
     if (!value)
         return "it is not JSON";
@@ -69,14 +68,25 @@ std::optional<std::string> checkJson(std::string_view bytes, std::string_view re
     return std::nullopt;
 }
 
-std::string kindOf(const fs::path& file) {
-    return GameFile{.address = file.filename().string()}.kind();
-}
+/// The kinds of game file, besides the module.
+struct Kind {
+    std::uintmax_t smallestLimit;
+    /// Either the document's check, or the end of a whole picture: one that was cut short still decodes, with
+    /// the rest left grey.
+    DocumentCheck check = nullptr;
+    std::string_view pictureEnd;
+};
 
-/// What the file must be like: the package's, or where the package has none, the installed one.
-std::string referenceFor(const fs::path& packaged, const fs::path& installed) {
-    platform::FileContent content = platform::readFile(packaged);
-    return content.error ? platform::readFile(installed).bytes : std::move(content.bytes);
+const std::map<std::string, Kind, std::less<>> KINDS{
+    {"xml", {.smallestLimit = 8 * MEGABYTE, .check = checkDocument}},
+    {"json", {.smallestLimit = 8 * MEGABYTE, .check = checkJson}},
+    {"png", {.smallestLimit = 32 * MEGABYTE, .pictureEnd = PNG_END}},
+    {"jpg", {.smallestLimit = 32 * MEGABYTE, .pictureEnd = JPEG_END}},
+    {"jpeg", {.smallestLimit = 32 * MEGABYTE, .pictureEnd = JPEG_END}}};
+
+const Kind* kindOf(std::string_view name) {
+    const auto kind = KINDS.find(GameFile{.address = std::string(name)}.kind());
+    return kind == KINDS.end() ? nullptr : &kind->second;
 }
 
 void findRedirect(const core::Xml& setting, const core::Xml& packaged, const std::string& name,
@@ -116,50 +126,40 @@ std::optional<Fault> checkModule(std::string_view bytes, const ShellState& shell
 
 std::optional<Fault> checkDownload(const GameFile& file, const fs::path& staged, const fs::path& packaged,
                                    const fs::path& installed, const ShellState& shell) {
-    const std::string kind = file.kind();
     const platform::FileContent content = platform::readFile(staged);
     if (content.error)
         return Fault{"it cannot be read back: " + *content.error};
-    const std::string_view bytes = content.bytes;
+    if (file.kind() == "so")
+        return checkModule(content.bytes, shell);
+    const Kind* kind = kindOf(file.fileName());
+    if (!kind)
+        return std::nullopt;
     std::optional<std::string> problem;
-    if (kind == "so")
-        return checkModule(bytes, shell);
-    if (kind == "xml") {
-        const std::string reference = referenceFor(packaged, installed);
-        problem = checkDocument(bytes, reference);
-        if (const auto service =
-                problem ? std::nullopt : redirectedService(bytes, platform::readFile(packaged).bytes))
-            problem = fmt::format("its setting {} leads elsewhere than the package's", *service);
-    } else if (kind == "json") {
-        problem = checkJson(bytes, referenceFor(packaged, installed));
-    } else if (kind == "png") {
-        problem = checkPicture(bytes, PNG_END);
-    } else if (kind == "jpg" || kind == "jpeg") {
-        problem = checkPicture(bytes, JPEG_END);
+    if (kind->check) {
+        const platform::FileContent own = platform::readFile(packaged);
+        const std::string reference = own.error ? platform::readFile(installed).bytes : own.bytes;
+        problem = kind->check(content.bytes, reference, own.bytes);
+    } else if (!content.bytes.ends_with(kind->pictureEnd) || !platform::Bitmap::decode(content.bytes)) {
+        problem = "it is no whole picture";
     }
     return problem ? std::optional(Fault{*problem}) : std::nullopt;
 }
 
 std::optional<std::string> checkInstalled(const fs::path& installed, const fs::path& packaged) {
-    const std::string kind = kindOf(installed);
-    if (kind == "png" || kind == "jpg" || kind == "jpeg") {
-        if (!platform::readFileEnd(installed, PNG_END.size()).ends_with(kind == "png" ? PNG_END : JPEG_END))
+    const Kind* kind = kindOf(installed.filename().string());
+    if (!kind)
+        return std::nullopt;
+    // Decoding a picture at every start would cost more than the rest of it.
+    if (!kind->check) {
+        if (!platform::readFileEnd(installed, kind->pictureEnd.size()).ends_with(kind->pictureEnd))
             return "it is no whole picture";
         return std::nullopt;
     }
-    if (kind != "xml" && kind != "json")
-        return std::nullopt;
     const platform::FileContent content = platform::readFile(installed);
     if (content.error)
         return *content.error;
     const std::string reference = platform::readFile(packaged).bytes;
-    if (kind == "json")
-        return checkJson(content.bytes, reference);
-    if (auto problem = checkDocument(content.bytes, reference))
-        return problem;
-    if (const auto service = redirectedService(content.bytes, reference))
-        return fmt::format("its setting {} leads elsewhere than the package's", *service);
-    return std::nullopt;
+    return kind->check(content.bytes, reference, reference);
 }
 
 std::string originOf(std::string_view address) {
@@ -185,9 +185,7 @@ bool isGameFile(const GameFile& file, const UpdateList& packaged) {
         return false;
     if (*place == MODULE_FILE)
         return true;
-    const std::string kind = file.kind();
-    if (kind == "so" || !SMALLEST_LIMIT.contains(kind) ||
-        std::ranges::find(OWN_NAMES, file.fileName()) != OWN_NAMES.end())
+    if (!kindOf(file.fileName()) || std::ranges::find(OWN_NAMES, file.fileName()) != OWN_NAMES.end())
         return false;
     return std::ranges::any_of(packaged.files, [&place](const GameFile& own) {
         const auto ownPlace = own.pathIn({});
@@ -196,9 +194,11 @@ bool isGameFile(const GameFile& file, const UpdateList& packaged) {
 }
 
 std::uintmax_t sizeLimit(const GameFile& file, std::uintmax_t installedSize) {
-    const auto smallest = SMALLEST_LIMIT.find(file.kind());
-    return std::max(smallest == SMALLEST_LIMIT.end() ? 8 * MEGABYTE : smallest->second,
-                    GROWTH * installedSize);
+    const Kind* kind = kindOf(file.fileName());
+    const std::uintmax_t smallest = file.kind() == "so" ? MODULE_LIMIT
+                                    : kind              ? kind->smallestLimit
+                                                        : 8 * MEGABYTE;
+    return std::max(smallest, GROWTH * installedSize);
 }
 
 std::uintmax_t expectedSize(std::uintmax_t installedSize) {
