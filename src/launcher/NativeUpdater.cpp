@@ -111,7 +111,9 @@ std::optional<std::string> NativeUpdater::installedFault(const UpdateList& list)
     const auto packaged = stampIn(package());
     if (!stored || !packaged || stored->shellInterface != packaged->shellInterface)
         return "The stored module was built for another launcher";
-    if (!isNumberedVersion(stored->version) || isHigherVersion(packaged->version, stored->version))
+    if (!isNumberedVersion(stored->version))
+        return "The stored module's version cannot be compared";
+    if (isHigherVersion(packaged->version, stored->version))
         return "The stored module is older than the package's";
     const auto leadsOutOrThroughLink = [](const GameFile& file) {
         const auto path = file.pathIn(storage());
