@@ -1,20 +1,17 @@
 #include "launcher/NativeUpdater.h"
 
 #include "core/Deployment.h"
-#include "core/Json.h"
 #include "core/Lib.h"
 #include "core/LoadEvent.h"
 #include "core/Numbers.h"
-#include "core/Xml.h"
+#include "launcher/UpdateChecks.h"
 #include "launcher/WrapperLog.h"
-#include "platform/display/Texture.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Storage.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 
 namespace rummy::launcher {
 
@@ -25,10 +22,12 @@ namespace {
 
 constexpr std::string_view CURRENT_LIST = "version.xml";
 constexpr std::string_view PENDING_LIST = "update.xml";
-/// The downloads that failed their check, which are not tried again.
+/// The downloads that failed their check.
 constexpr std::string_view REFUSED_LIST = "refused.xml";
 /// Lies there while the package's game files are to be installed again, over the other files of the app.
 constexpr std::string_view REINSTALL_MARK = "reinstall";
+/// How often a download looks at the room left on the disk.
+constexpr std::uintmax_t ROOM_CHECK_STEP = 1ULL << 20;
 
 namespace fs = std::filesystem;
 
@@ -40,86 +39,10 @@ const std::filesystem::path& storage() {
     return Storage::current().storageDirectory();
 }
 
-/// The package's module was built with this launcher, so the interface that it names is the launcher's, and
-/// no older module may run.
-std::optional<ModuleStamp> stampIn(const fs::path& directory) {
-    return claimedStamp(platform::readFileEnd(directory / MODULE_FILE, STAMP_SIZE));
-}
-
-/// Each path from the storage directory down to this one, which is included; none for a path outside.
-std::vector<fs::path> stepsTo(const fs::path& path) {
-    const fs::path below = path.lexically_relative(storage());
-    std::vector<fs::path> steps;
-    if (below.empty() || *below.begin() == "..")
-        return steps;
-    for (const fs::path& part : below)
-        steps.push_back((steps.empty() ? storage() : steps.back()) / part);
-    return steps;
-}
-
-bool isLink(const fs::path& path) {
+std::uintmax_t sizeOf(const fs::path& file) {
     std::error_code error;
-    return fs::is_symlink(path, error);
-}
-
-/// Removes each link on the way from the storage directory to this path, and the path itself if it is one, so
-/// that what is written there stays inside.
-const fs::path& unlinked(const fs::path& path) {
-    for (const fs::path& step : stepsTo(path)) {
-        std::error_code error;
-        if (isLink(step))
-            fs::remove(step, error);
-    }
-    return path;
-}
-
-[[nodiscard]] platform::FileError writeStored(const fs::path& file, std::string_view bytes) {
-    return platform::writeFile(unlinked(file), bytes);
-}
-
-/// Why these bytes may not replace the installed file; none when they may.
-using Check = std::optional<std::string> (*)(std::string_view bytes, const fs::path& installed);
-
-using namespace std::string_view_literals;
-constexpr std::string_view PNG_END = "IEND\xAE\x42\x60\x82"sv;
-constexpr std::string_view JPEG_END = "\xFF\xD9"sv;
-
-std::optional<std::string> checkPicture(std::string_view bytes, std::string_view end) {
-    if (!bytes.ends_with(end) || !platform::Bitmap::decode(bytes))
-        return "it is no whole picture";
-    return std::nullopt;
-}
-
-/// What a file of each kind must be to replace the installed one. An error page in place of a document is
-/// often well-formed itself, but has another root.
-const std::map<std::string, Check, std::less<>> CHECKS{
-    {"xml",
-     [](std::string_view bytes, const fs::path& installed) -> std::optional<std::string> {
-         const core::Xml root = core::Xml::parse(bytes);
-         if (!root)
-             return "it is not well-formed";
-         const core::Xml old = core::Xml::parse(platform::readFile(installed).bytes);
-         if (old && old.name() != root.name())
-             return fmt::format("it is a <{}> document in place of <{}>", root.name(), old.name());
-         return std::nullopt;
-     }},
-    {"json",
-     [](std::string_view bytes, const fs::path& installed) -> std::optional<std::string> {
-         const auto value = core::parseJson(bytes);
-         if (!value)
-             return "it is not JSON";
-         const auto old = core::parseJson(platform::readFile(installed).bytes);
-         if (old && old->type() != value->type())
-             return "its top level is of another kind than the installed one's";
-         return std::nullopt;
-     }},
-    // A picture that was cut short still decodes, with the rest left grey.
-    {"png", [](std::string_view bytes, const fs::path&) { return checkPicture(bytes, PNG_END); }},
-    {"jpg", [](std::string_view bytes, const fs::path&) { return checkPicture(bytes, JPEG_END); }}};
-
-const Check* checkFor(std::string_view kind) {
-    const auto check = CHECKS.find(kind == "jpeg" ? "jpg" : kind);
-    return check == CHECKS.end() ? nullptr : &check->second;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return error ? 0 : size;
 }
 
 } // namespace
@@ -154,7 +77,7 @@ void NativeUpdater::readCurrentVersion(bool mayClearStorage) {
                  // own.
                  if (skin != _root.skinName)
                      return readCurrentVersion(false);
-                 removeUnfinished(list ? list->files : std::vector<GameFile>{});
+                 tidy(list ? list->files : std::vector<GameFile>{});
                  if (platform::pathExists(storedFile(REINSTALL_MARK))) {
                      log("Installing the package's game files again");
                      return savePackagedVersionFile();
@@ -173,23 +96,8 @@ void NativeUpdater::onVersionLoadSuccess(UpdateList list) {
         clearStorage();
         return savePackagedVersionFile();
     }
-    const auto stored = stampIn(storage());
-    const auto packaged = stampIn(package());
-    if (!stored || !packaged || stored->shellInterface != packaged->shellInterface) {
-        log("The stored module was built for another launcher");
-        return savePackagedVersionFile();
-    }
-    if (isHigherVersion(packaged->version, stored->version)) {
-        log("The stored module is older than the package's");
-        return savePackagedVersionFile();
-    }
-    const auto leadsThroughLink = [](const GameFile& file) {
-        const auto path = file.pathIn(storage());
-        return path && std::ranges::any_of(stepsTo(*path), isLink);
-    };
-    if (std::ranges::any_of(list.files, leadsThroughLink) ||
-        std::ranges::any_of(stepsTo(storedFile(CURRENT_LIST)), isLink)) {
-        log("A stored game file is a link");
+    if (const auto fault = installedFault(list)) {
+        log(*fault);
         return savePackagedVersionFile();
     }
     if (list.appVersion)
@@ -198,24 +106,47 @@ void NativeUpdater::onVersionLoadSuccess(UpdateList list) {
     downloadUpdateListDescriptor();
 }
 
+std::optional<std::string> NativeUpdater::installedFault(const UpdateList& list) const {
+    const auto stored = stampIn(storage());
+    const auto packaged = stampIn(package());
+    if (!stored || !packaged || stored->shellInterface != packaged->shellInterface)
+        return "The stored module was built for another launcher";
+    if (!isNumberedVersion(stored->version))
+        return "The stored module's version cannot be compared";
+    if (isHigherVersion(packaged->version, stored->version))
+        return "The stored module is older than the package's";
+    const auto leadsOutOrThroughLink = [](const GameFile& file) {
+        const auto path = file.pathIn(storage());
+        return path && leadsThroughLink(*path);
+    };
+    if (std::ranges::any_of(list.files, leadsOutOrThroughLink) || leadsThroughLink(storedFile(CURRENT_LIST)))
+        return "A stored game file is a link";
+    // Healed here, in the same start: the game would only find out once it has loaded.
+    for (const GameFile& file : packagedList().files) {
+        const auto installed = file.pathIn(storage());
+        const auto packagedFile = file.pathIn(package());
+        if (!installed || !packagedFile || *installed == storage() / MODULE_FILE)
+            continue;
+        if (const auto problem = checkInstalled(*installed, *packagedFile))
+            return fmt::format("The stored {} is damaged: {}", file.fileName(), *problem);
+    }
+    return std::nullopt;
+}
+
 void NativeUpdater::clearStorage() {
     if (platform::removePath(unlinked(storage())))
         log("local storage clearing failed");
 }
 
-void NativeUpdater::removeUnfinished(const std::vector<GameFile>& files) const {
+void NativeUpdater::tidy(const std::vector<GameFile>& files) const {
     std::vector<fs::path> targets;
     for (const std::string_view own : {CURRENT_LIST, PENDING_LIST, REFUSED_LIST, REINSTALL_MARK})
         targets.push_back(storedFile(own));
     for (const GameFile& file : files)
         if (const auto path = file.pathIn(storage()))
             targets.push_back(*path);
-    for (const fs::path& target : targets) {
-        if (std::ranges::any_of(stepsTo(target), isLink))
-            continue;
-        if (const auto error = platform::AtomicFile::removeUnfinished(target))
-            log(fmt::format("Cannot delete what was left of {}: {}", target.filename().string(), *error));
-    }
+    for (const std::string& failure : tidyAfterCutOff(targets))
+        log(failure);
 }
 
 void NativeUpdater::forgetInstallation() {
@@ -234,7 +165,7 @@ void NativeUpdater::savePackagedVersionFile() {
     readList(package() / _root.skinName / CURRENT_LIST, [this](std::optional<UpdateList> list) {
         if (!list)
             return failInstallation("the package's list cannot be read");
-        removeUnfinished(list->files);
+        tidy(list->files);
         _filesToDownload.assign(list->files.begin(), list->files.end());
         _currentXML = std::move(list);
         copyFiles();
@@ -275,7 +206,7 @@ void NativeUpdater::downloadUpdateListDescriptor() {
     log("Android Upgrade Process started -------------------------");
     readList(storedFile(PENDING_LIST), [this](std::optional<UpdateList> list) {
         if (list)
-            removeUnfinished(list->files);
+            tidy(list->files);
         _updateXML = std::move(list);
         checkForUpdates();
     });
@@ -285,16 +216,16 @@ std::deque<GameFile> NativeUpdater::newerFiles() const {
     std::deque<GameFile> newer;
     if (!_currentXML || !_updateXML)
         return newer;
-    const UpdateList refused{.files = refusedFiles()};
+    const RefusalList refused = refusals();
     for (const GameFile& file : _updateXML->files) {
         if (!_currentXML->getIsNewerVersion(file))
             continue;
         // The files of an update go together, and the list would name the refused one as installed.
-        if (refused.holds(file)) {
+        if (const Refusal* refusal = refused.find(file); refusal && refusal->isFinal) {
             log("The update holds a file that was refused: " + file.fileName());
             return {};
         }
-        if (file.address.starts_with("https://") && file.pathIn(storage()))
+        if (file.address.starts_with("https://") && isGameFile(file, packagedList()))
             newer.push_back(file);
         else
             log("Refused the entry " + file.address);
@@ -304,12 +235,35 @@ std::deque<GameFile> NativeUpdater::newerFiles() const {
 
 void NativeUpdater::checkForUpdates() {
     _staged.clear();
+    if (_updateXML) {
+        RefusalList refused = refusals();
+        if (refused.keepOnly(*_updateXML))
+            saveRefusals(refused);
+    }
     _filesToDownload = newerFiles();
     if (_filesToDownload.empty())
         return dispatch(LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE);
+    if (const auto problem = checkTargets())
+        return refuse(*problem);
+    std::uintmax_t expected = 0;
+    for (const GameFile& file : _filesToDownload)
+        expected += expectedSize(sizeOf(file.pathIn(storage()).value()));
     dispatch(LoadEvent::APPLICATION_ASSET_UPGRADE_START);
+    _deadline = after(timeAllowed(expected), [this] {
+        _download.cancel();
+        failDownload("the update took too long");
+    });
     _currentIndex = 0;
     downloadFiles();
+}
+
+std::optional<std::string> NativeUpdater::checkTargets() const {
+    for (const GameFile& file : _filesToDownload)
+        if (const auto problem = StagedUpdate::checkTarget(file.pathIn(storage()).value()))
+            return fmt::format("{} cannot be put in place: {}", file.fileName(), *problem);
+    if (Storage::current().freeSpace() < DISK_RESERVE)
+        return "the disk is nearly full";
+    return std::nullopt;
 }
 
 void NativeUpdater::downloadFiles() {
@@ -323,78 +277,85 @@ void NativeUpdater::downloadFiles() {
 
 void NativeUpdater::downloadUpdate(const GameFile& file) {
     const fs::path path = file.pathIn(storage()).value();
-    auto target = std::make_shared<std::unique_ptr<platform::AtomicFile>>(
-        std::make_unique<platform::AtomicFile>(unlinked(path)));
-    // Held for the check at the end. One file at a time, and the largest is the module, which is checked
-    // whole in any case.
-    const auto bytes = std::make_shared<std::string>();
-    const auto onBytes = [target, bytes](std::string_view arrived) {
-        (*target)->append(arrived);
-        bytes->append(arrived);
+    platform::AtomicFile& staged = _staged.stage(unlinked(path));
+    const std::uintmax_t limit = sizeLimit(file, sizeOf(path));
+    // Shared with the callback, which the network may keep a little longer than this download.
+    const auto digest = std::make_shared<Digest>();
+    const auto roomCheckedAt = std::make_shared<std::uintmax_t>(0);
+    const auto stop = [this](std::string reason) {
+        _download.cancel();
+        later([this, reason = std::move(reason)] { refuse(reason); });
     };
-    platform::Network::current().download(
-        *this, file.address, onBytes, [=, this](const platform::HttpResponse& response) {
+    const auto onBytes = [&staged, digest, roomCheckedAt, limit, stop,
+                          name = file.fileName()](std::string_view arrived) {
+        staged.append(arrived);
+        digest->add(arrived);
+        if (staged.size() > limit)
+            return stop(fmt::format("{} is larger than {} bytes", name, limit));
+        if (staged.size() - *roomCheckedAt >= ROOM_CHECK_STEP) {
+            *roomCheckedAt = staged.size();
+            if (Storage::current().freeSpace() < DISK_RESERVE)
+                stop(fmt::format("the disk is nearly full while fetching {}", name));
+        }
+    };
+    _download = platform::Network::current().download(
+        *this, file.address, onBytes, [this, file, &staged, digest](const platform::HttpResponse& response) {
             if (!response.isSuccess())
                 return failDownload(response.failure.value_or("status " + std::to_string(response.status)));
-            if (const auto problem = checkDownload(file, path, *bytes))
-                return refuse(file, *problem);
-            _staged.push_back(std::move(*target));
-            downloadFiles();
+            onDownloaded(file, staged, digest->text());
         });
 }
 
-std::optional<std::string> NativeUpdater::checkDownload(const GameFile& file, const fs::path& target,
-                                                        std::string_view bytes) const {
-    if (target.lexically_normal() == (storage() / MODULE_FILE).lexically_normal())
-        return checkModule(bytes);
-    const Check* check = checkFor(file.kind());
-    return check ? (*check)(bytes, target) : std::nullopt;
-}
-
-std::optional<std::string> NativeUpdater::checkModule(std::string_view bytes) const {
-    const auto module = verifyModule(bytes, _root.moduleKey);
-    if (!module)
-        return "the module is not signed";
-    const auto packaged = stampIn(package());
-    if (!packaged || module->stamp.shellInterface != packaged->shellInterface)
-        return "the module was built for another launcher";
-    // Else whoever controls the list could bring back an old build and its faults.
-    for (const auto& installed : {stampIn(storage()), packaged})
-        if (installed && isHigherVersion(installed->version, module->stamp.version))
-            return fmt::format("the module's version {} is older than the installed {}",
-                               module->stamp.version, installed->version);
-    return std::nullopt;
+void NativeUpdater::onDownloaded(const GameFile& file, platform::AtomicFile& staged,
+                                 const std::string& digest) {
+    if (const auto error = staged.finish())
+        return refuse(fmt::format("{} cannot be written: {}", file.fileName(), *error));
+    const RefusalList refused = refusals();
+    const Refusal* earlier = refused.find(file);
+    if (earlier && earlier->digest == digest)
+        return refuse(fmt::format("{} came back as it was refused", file.fileName()), *earlier);
+    const fs::path path = file.pathIn(storage()).value();
+    if (const auto fault = checkDownload(file, staged.stagedPath(),
+                                         file.pathIn(package()).value_or(fs::path()), path, _root))
+        return refuse(fmt::format("Refused {}: {}", file.address, fault->reason),
+                      Refusal{.file = file, .isFinal = fault->isFinal, .digest = digest});
+    downloadFiles();
 }
 
 void NativeUpdater::failDownload(std::string_view reason) {
     log(fmt::format("Download failed: {}", reason));
+    _deadline.cancel();
     _staged.clear();
     _hasFailed = true;
     dispatch(LoadEvent::NETWORK_ERROR_INITIAL_STAGE);
 }
 
-void NativeUpdater::refuse(const GameFile& file, std::string_view reason) {
-    log(fmt::format("Refused {}: {}", file.address, reason));
+void NativeUpdater::refuse(std::string_view reason, std::optional<Refusal> refusal) {
+    log(reason);
+    _deadline.cancel();
+    _download.cancel();
     _staged.clear();
     _hasFailed = true;
-    // Trying the same again at every start would only keep the player waiting.
-    std::vector<GameFile> refused = refusedFiles();
-    refused.push_back(file);
-    if (const auto error = writeStored(storedFile(REFUSED_LIST), UpdateList::textOf(refused)))
-        log(fmt::format("Cannot note the refusal: {}", *error));
-    removeStored(PENDING_LIST);
+    if (refusal) {
+        RefusalList refused = refusals();
+        refused.add(*refusal);
+        saveRefusals(refused);
+        // Trying the same again at every start would only keep the player waiting.
+        if (refusal->isFinal)
+            removeStored(PENDING_LIST);
+    }
     dispatch(UPDATE_REFUSED);
 }
 
 void NativeUpdater::saveVersionFile() {
-    for (const auto& file : _staged) {
-        if (const auto error = file->commit()) {
-            // Some of the installed files are new and some old: only the package's are known to go together.
-            forgetInstallation();
-            return failInstallation(*error);
-        }
+    _deadline.cancel();
+    if (const auto outcome = _staged.commit(); outcome.error) {
+        if (outcome.isPutBack)
+            return refuse(*outcome.error);
+        // Some of the installed files are new and some old: only the package's are known to go together.
+        log(*outcome.error);
+        return savePackagedVersionFile();
     }
-    _staged.clear();
     UpdateList installed = *_updateXML;
     // Files taken while the player puts a newer app off serve this one. Named for the newer app, the list
     // would have the next start clear the storage directory, and the remembered login with it.
@@ -426,6 +387,9 @@ void NativeUpdater::createUpdateXML() {
 void NativeUpdater::onLatestVersionLoadSuccess(UpdateList list) {
     _root.apkPath = list.apkPath;
     _updateXML = std::move(list);
+    RefusalList refused = refusals();
+    if (refused.keepOnly(*_updateXML))
+        saveRefusals(refused);
     if (!promptForAppUpdate())
         createLocalUpdateXML();
 }
@@ -467,9 +431,21 @@ void NativeUpdater::removeStored(std::string_view name) {
         log(fmt::format("Cannot delete {}: {}", name, *error));
 }
 
-std::vector<GameFile> NativeUpdater::refusedFiles() const {
-    auto refused = UpdateList::parse(platform::readFile(storedFile(REFUSED_LIST)).bytes);
-    return refused ? std::move(refused->files) : std::vector<GameFile>{};
+const UpdateList& NativeUpdater::packagedList() const {
+    if (!_packagedList || _packagedListSkin != _root.skinName)
+        _packagedListSkin = _root.skinName,
+        _packagedList = UpdateList::parse(platform::readFile(package() / _root.skinName / CURRENT_LIST).bytes)
+                            .value_or(UpdateList{});
+    return *_packagedList;
+}
+
+RefusalList NativeUpdater::refusals() const {
+    return RefusalList::parse(platform::readFile(storedFile(REFUSED_LIST)).bytes);
+}
+
+void NativeUpdater::saveRefusals(const RefusalList& refusals) {
+    if (const auto error = writeStored(storedFile(REFUSED_LIST), refusals.text()))
+        log(fmt::format("Cannot note the refusal: {}", *error));
 }
 
 void NativeUpdater::log(std::string_view text) const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "launcher/ShellState.h"
+#include "launcher/StoredFiles.h"
 #include "launcher/UpdateList.h"
 #include "platform/EventDispatcher.h"
-#include "platform/storage/Files.h"
 
 #include <deque>
 
@@ -11,11 +11,12 @@ namespace rummy::launcher {
 
 /// Keeps the game files in the storage directory in step with lists of files, one read, copy or download at a
 /// time, and reports by `LoadEvent`. The files of an update are all downloaded and checked before any of them
-/// replaces an installed one, and a list is always written after its files, so a run that is cut off is made
-/// good by the next. Nothing is written through a link.
+/// replaces an installed one, and replace them all or none; a list is always written after its files, so a
+/// run that is cut off is made good by the next. Nothing is written through a link.
 class NativeUpdater : public platform::EventDispatcher {
 public:
-    /// A downloaded file failed its check, so the update was dropped and the installed files stay.
+    /// The update was not installed, and the installed files stay: a downloaded file failed its check, or the
+    /// files could not be put in place.
     static constexpr platform::Event<> UPDATE_REFUSED{"NativeUpdaterUpdateRefused"};
 
     explicit NativeUpdater(ShellState& root);
@@ -39,9 +40,11 @@ private:
     void readList(const std::filesystem::path& file, OnList onList);
     void readCurrentVersion(bool mayClearStorage);
     void onVersionLoadSuccess(UpdateList list);
+    /// Why the installed game cannot run as it is; none when it can.
+    std::optional<std::string> installedFault(const UpdateList& list) const;
     void clearStorage();
-    /// Deletes what a run that was cut off left half written of these files, or of the updater's own.
-    void removeUnfinished(const std::vector<GameFile>& files) const;
+    /// Makes good what a run that was cut off left of these files, or of the updater's own.
+    void tidy(const std::vector<GameFile>& files) const;
 
     void savePackagedVersionFile();
     void copyFiles();
@@ -50,14 +53,15 @@ private:
     void downloadUpdateListDescriptor();
     std::deque<GameFile> newerFiles() const;
     void checkForUpdates();
+    /// Why the queued files cannot be fetched and put in place; none when they can.
+    std::optional<std::string> checkTargets() const;
     void downloadFiles();
     void downloadUpdate(const GameFile& file);
-    /// Why these bytes may not replace the installed file; none when they may.
-    std::optional<std::string> checkDownload(const GameFile& file, const std::filesystem::path& target,
-                                             std::string_view bytes) const;
-    std::optional<std::string> checkModule(std::string_view bytes) const;
+    void onDownloaded(const GameFile& file, platform::AtomicFile& staged, const std::string& digest);
     void failDownload(std::string_view reason);
-    void refuse(const GameFile& file, std::string_view reason);
+    /// Drops the whole update. The installed game starts, and the next start tries again unless `refusal` is
+    /// final.
+    void refuse(std::string_view reason, std::optional<Refusal> refusal = std::nullopt);
     void saveVersionFile();
 
     void onLatestVersionLoadSuccess(UpdateList list);
@@ -66,7 +70,9 @@ private:
 
     std::filesystem::path storedFile(std::string_view name) const;
     void removeStored(std::string_view name);
-    std::vector<GameFile> refusedFiles() const;
+    const UpdateList& packagedList() const;
+    RefusalList refusals() const;
+    void saveRefusals(const RefusalList& refusals);
     void log(std::string_view text) const;
 
     ShellState& _root;
@@ -78,7 +84,13 @@ private:
     std::deque<GameFile> _filesToDownload;
     int _currentIndex = 0;
     /// The downloads of this update, which replace the installed files once all have passed.
-    std::vector<std::unique_ptr<platform::AtomicFile>> _staged;
+    StagedUpdate _staged;
+    platform::Slot _download;
+    /// An update that is taking longer than the slowest working network would gives way to the installed
+    /// game.
+    platform::Slot _deadline;
+    mutable std::optional<UpdateList> _packagedList;
+    mutable std::string _packagedListSkin;
     bool _hasFailed = false;
 };
 

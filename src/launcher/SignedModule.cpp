@@ -74,6 +74,18 @@ std::optional<ModuleStamp> claimedStamp(std::string_view fileEnd) {
     return stamp;
 }
 
+bool isNumberedVersion(std::string_view version) {
+    bool isPartEmpty = true;
+    for (const char letter : version) {
+        if (letter == '.' && isPartEmpty)
+            return false;
+        if (letter != '.' && (letter < '0' || letter > '9'))
+            return false;
+        isPartEmpty = letter == '.';
+    }
+    return !isPartEmpty;
+}
+
 PrivateKey makePrivateKey() {
     startSodium();
     PrivateKey key{};

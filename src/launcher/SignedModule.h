@@ -37,6 +37,10 @@ std::optional<VerifiedModule> verifyModule(std::string_view file, const PublicKe
 std::optional<ModuleStamp> claimedStamp(std::string_view fileEnd);
 inline constexpr std::size_t STAMP_SIZE = 512;
 
+/// Whether a module's version is whole numbers between dots, such as "2.4.10": only such a version can be
+/// compared with another.
+bool isNumberedVersion(std::string_view version);
+
 PrivateKey makePrivateKey();
 PublicKey publicKeyOf(const PrivateKey& key);
 /// A version is at most 255 bytes long.

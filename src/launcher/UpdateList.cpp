@@ -109,16 +109,50 @@ std::string UpdateList::textWithAppVersion(std::string_view version) const {
     return written(document);
 }
 
-std::string UpdateList::textOf(const std::vector<GameFile>& files) {
+RefusalList RefusalList::parse(std::string_view text) {
+    RefusalList list;
+    const core::Xml root = core::Xml::parse(text);
+    for (const core::Xml& file : root.child("AppFiles").children("file"))
+        list.refusals.push_back({.file = {std::string(core::trim(file.text())), file.attribute("path"),
+                                          file.attribute("version")},
+                                 .isFinal = file.flag("final"),
+                                 .digest = file.attribute("digest")});
+    return list;
+}
+
+std::string RefusalList::text() const {
     pugi::xml_document document;
     pugi::xml_node list = document.append_child("data").append_child("AppFiles");
-    for (const GameFile& file : files) {
+    for (const Refusal& refusal : refusals) {
         pugi::xml_node entry = list.append_child("file");
-        entry.append_attribute("version").set_value(file.version.c_str());
-        entry.append_attribute("path").set_value(file.folder.c_str());
-        entry.append_child(pugi::node_pcdata).set_value(file.address.c_str());
+        entry.append_attribute("version").set_value(refusal.file.version.c_str());
+        entry.append_attribute("path").set_value(refusal.file.folder.c_str());
+        if (refusal.isFinal)
+            entry.append_attribute("final").set_value("true");
+        if (!refusal.digest.empty())
+            entry.append_attribute("digest").set_value(refusal.digest.c_str());
+        entry.append_child(pugi::node_pcdata).set_value(refusal.file.address.c_str());
     }
     return written(document);
+}
+
+const Refusal* RefusalList::find(const GameFile& file) const {
+    const auto found = std::ranges::find_if(refusals, [&file](const Refusal& refusal) {
+        return refusal.file.address == file.address && refusal.file.version == file.version;
+    });
+    return found == refusals.end() ? nullptr : &*found;
+}
+
+void RefusalList::add(Refusal refusal) {
+    std::erase_if(refusals, [&refusal](const Refusal& other) {
+        return other.file.address == refusal.file.address && other.file.version == refusal.file.version;
+    });
+    refusals.push_back(std::move(refusal));
+}
+
+bool RefusalList::keepOnly(const UpdateList& offered) {
+    return std::erase_if(refusals,
+                         [&offered](const Refusal& refusal) { return !offered.holds(refusal.file); }) > 0;
 }
 
 } // namespace rummy::launcher

@@ -37,8 +37,6 @@ struct UpdateList {
     bool holds(const GameFile& file) const;
     /// The document with another app version, and otherwise as it came.
     std::string textWithAppVersion(std::string_view version) const;
-    /// A document of these files alone.
-    static std::string textOf(const std::vector<GameFile>& files);
 
     /// The document as it came.
     std::string text;
@@ -47,6 +45,31 @@ struct UpdateList {
     bool isMandatory = false;
     std::string apkPath;
     std::vector<GameFile> files;
+};
+
+/// A downloaded file that did not pass its check.
+struct Refusal {
+    GameFile file;
+    /// Refused for good: the module's signature, launcher or version. Anything else is tried again.
+    bool isFinal = false;
+    /// The digest of the bytes that were refused, which are refused again while they come back.
+    std::string digest;
+};
+
+/// What the updater has refused, and keeps out of every later update.
+struct RefusalList {
+    /// An unreadable list is an empty one.
+    static RefusalList parse(std::string_view text);
+    std::string text() const;
+
+    /// The refusal of this address at this version, if any.
+    const Refusal* find(const GameFile& file) const;
+    /// Replaces any refusal of the same address and version.
+    void add(Refusal refusal);
+    /// Forgets what the list no longer offers, which can never come again. Whether anything was forgotten.
+    bool keepOnly(const UpdateList& offered);
+
+    std::vector<Refusal> refusals;
 };
 
 } // namespace rummy::launcher

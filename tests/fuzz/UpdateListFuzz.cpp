@@ -49,8 +49,17 @@ void checkWrittenLists(const UpdateList& list) {
     if (!installed || !haveSameFiles(*installed, list) ||
         (installed->appVersion != NEW_VERSION && installed->appVersion != list.appVersion))
         reportFinding("the list under a new app version reads otherwise");
-    const auto refused = UpdateList::parse(UpdateList::textOf(list.files));
-    if (!refused || !haveSameFiles(*refused, list))
+    launcher::RefusalList refusals;
+    for (const GameFile& file : list.files)
+        refusals.refusals.push_back(
+            {.file = file, .isFinal = file.version.size() % 2 == 0, .digest = file.folder});
+    const auto read = launcher::RefusalList::parse(refusals.text());
+    const bool isSame =
+        std::ranges::equal(read.refusals, refusals.refusals, [](const auto& a, const auto& b) {
+            return a.file.address == b.file.address && a.file.folder == b.file.folder &&
+                   a.file.version == b.file.version && a.isFinal == b.isFinal && a.digest == b.digest;
+        });
+    if (!isSame)
         reportFinding("the list of refused files reads otherwise");
 }
 

@@ -2,6 +2,8 @@
 #include "launcher/UpdateList.h"
 #include "support/PlatformTest.h"
 
+#include "core/Text.h"
+
 namespace rummy::launcher {
 namespace {
 
@@ -27,8 +29,12 @@ const Entry NEW_BANNER{"fenwa/banner", "banner.jpg", "2.4.1"};
 
 const std::string FIRST_TABLES = R"(["first tables"])";
 const std::string SECOND_TABLES = R"(["second tables"])";
-const std::string FIRST_CONFIG = "<data><Game/></data>";
-const std::string SECOND_CONFIG = R"(<data><Game connectLive="true"/></data>)";
+const std::string SERVICES =
+    "<Services><API><KEYID>key</KEYID></API><LIVE><SERVERIP>localhost/socket.io/1/</SERVERIP>"
+    "<LOGIN>https://localhost/account/login</LOGIN><PALOM><WALLET>https://localhost/rpc/wallet"
+    "</WALLET></PALOM><CASHER>https://localhost/pages/cashier</CASHER></LIVE></Services>";
+const std::string FIRST_CONFIG = "<data><Game/>" + SERVICES + "</data>";
+const std::string SECOND_CONFIG = R"(<data><Game connectLive="true"/>)" + SERVICES + "</data>";
 
 std::string list(const std::vector<Entry>& entries, std::string_view version = R"(<Version id="2.4.5"/>)") {
     std::string files;
@@ -138,6 +144,13 @@ TEST(Versions, AreComparedPartByPart) {
     }
     for (const auto& [one, other] : {std::pair{"2.4", "2.4.0"}, {"3.x", "2.4.5"}})
         EXPECT_FALSE(isHigherVersion(one, other) || isHigherVersion(other, one)) << one;
+}
+
+TEST(Versions, OfAModuleAreWholeNumbersBetweenDots) {
+    for (const char* version : {"2.4.10", "3", "0.0.1"})
+        EXPECT_TRUE(isNumberedVersion(version)) << version;
+    for (const char* version : {"", "9.9.9-rc1", "2..4", ".2", "2.", "2.4.x", " 2", "+1"})
+        EXPECT_FALSE(isNumberedVersion(version)) << version;
 }
 
 TEST(GameFiles, LieInTheirFolderUnderTheNameOfAFile) {
@@ -403,7 +416,7 @@ TEST_F(Launcher, AFailedDownloadLeavesTheInstalledGameToPlayOrToTryAgain) {
     }
 }
 
-TEST_F(Launcher, ADamagedDownloadIsRefusedAndTheInstalledFilesStay) {
+TEST_F(Launcher, ADamagedDownloadIsRefusedAndTriedAgainAtTheNextStart) {
     const std::string errorPage = "<html><body><h1>503 Service Unavailable</h1></body></html>";
     const std::vector<std::pair<Entry, std::string>> damaged{
         {NEW_CONFIG, errorPage}, {NEW_CONFIG, SECOND_CONFIG.substr(0, 20)},
@@ -419,34 +432,199 @@ TEST_F(Launcher, ADamagedDownloadIsRefusedAndTheInstalledFilesStay) {
         const std::string banner = readFile(stored / "fenwa/banner/banner.jpg").bytes;
         network.route(entry.name, Reply{bytes});
         startWithPending({NEW_CONFIG, NEW_TABLES, NEW_BANNER});
-        EXPECT_EQ(runningCode, "first code") << entry.name;
-        EXPECT_TRUE(phone.shows("Update not installed")) << entry.name;
-        EXPECT_EQ(config(), FIRST_CONFIG) << entry.name;
-        EXPECT_EQ(tables(), FIRST_TABLES) << entry.name;
-        EXPECT_TRUE(readFile(stored / "fenwa/banner/banner.jpg").bytes == banner) << entry.name;
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(runningCode, "first code") << entry.name;
+            EXPECT_TRUE(phone.shows("Update not installed")) << entry.name;
+            EXPECT_EQ(config(), FIRST_CONFIG) << entry.name;
+            EXPECT_EQ(tables(), FIRST_TABLES) << entry.name;
+            EXPECT_TRUE(readFile(stored / "fenwa/banner/banner.jpg").bytes == banner) << entry.name;
+            checkServer(list({MODULE, NEW_CONFIG, NEW_TABLES, NEW_BANNER}));
+            EXPECT_EQ(announcements, 0) << "not in the run that refused one";
+            network.clearRequests();
+            start();
+            EXPECT_EQ(network.requestsTo(entry.name).size(), 1U) << entry.name << ": tried at every start";
+        }
+        // The server mends the file: the same update goes in at the next start.
+        network.route(entry.name, entry.name == "banner.jpg"    ? Reply{picture("topbanner.jpg")}
+                                  : entry.name == "tables.json" ? Reply{SECOND_TABLES}
+                                                                : Reply{SECOND_CONFIG});
+        start();
+        EXPECT_EQ(config(), SECOND_CONFIG) << entry.name;
+        EXPECT_EQ(tables(), SECOND_TABLES) << entry.name;
+        EXPECT_TRUE(readFile(stored / "fenwa/banner/banner.jpg").bytes == picture("topbanner.jpg"))
+            << entry.name;
         EXPECT_FALSE(pathExists(stored / "fenwa/update.xml")) << entry.name;
     }
-    network.route("banner.jpg", Reply{picture("topbanner.jpg")});
-    checkServer(list({MODULE, NEW_CONFIG, NEW_TABLES, NEW_BANNER}));
-    EXPECT_FALSE(pathExists(stored / "fenwa/update.xml"))
-        << "an update that holds the refused file is refused whole";
-    checkServer(list({MODULE, NEW_CONFIG, NEW_TABLES, {"fenwa/banner", "banner.jpg", "2.4.2"}}));
-    EXPECT_EQ(announcements, 0) << "not in the run that refused one";
-    start();
-    EXPECT_TRUE(readFile(stored / "fenwa/banner/banner.jpg").bytes == picture("topbanner.jpg"));
-    EXPECT_EQ(tables(), SECOND_TABLES) << "the next version is tried";
 }
 
-TEST_F(Launcher, GameFilesThatTheGameCannotLoadAreInstalledAgainAtTheNextStart) {
+TEST_F(Launcher, WhatAnEarlierLauncherRefusedForGoodIsTriedAgain) {
     start();
-    put(stored / "fenwa/AppConfig.xml", "damaged");
+    // As launchers wrote it when any refusal was for good.
+    put(stored / "fenwa/refused.xml",
+        R"(<data><AppFiles><file version="2.4.1" path="fenwa/">https://assets/tables.json</file></AppFiles></data>)");
+    startWithPending({NEW_TABLES});
+    EXPECT_EQ(tables(), SECOND_TABLES);
+}
+
+TEST_F(Launcher, OnlyARefusedModuleIsKeptOutForGoodAndOnlyWhileItIsOffered) {
+    start();
+    network.route("RummyApp.so", Reply{module("second code", "2.4.10", "shell 2")});
+    checkServer(list({NEW_MODULE, NEW_TABLES}));
+    start();
+    EXPECT_TRUE(phone.shows("Update not installed"));
+    network.route("RummyApp.so", Reply{module("second code", "2.4.10")});
+    checkServer(list({NEW_MODULE, NEW_TABLES}));
+    EXPECT_FALSE(pathExists(stored / "fenwa/update.xml")) << "an update that holds it is refused whole";
+    network.clearRequests();
+    start();
+    EXPECT_THAT(network.requestsTo("RummyApp.so"), IsEmpty());
+
+    // Once the list no longer offers it, the refusal is forgotten, and the same version may come again.
+    checkServer(list({MODULE, NEW_TABLES}));
+    EXPECT_EQ(readFile(stored / "fenwa/refused.xml").bytes.find("RummyApp.so"), std::string::npos);
+    start();
+    EXPECT_EQ(tables(), SECOND_TABLES);
+    checkServer(list({NEW_MODULE, NEW_TABLES}));
+    start();
+    EXPECT_EQ(runningCode, "second code");
+}
+
+TEST_F(Launcher, ANonNumberedModuleVersionIsRefusedWhereverItLies) {
+    start();
+    network.route("RummyApp.so", Reply{module("second code", "9.9.9-rc1")});
+    checkServer(list({NEW_MODULE}));
+    start();
+    EXPECT_EQ(runningCode, "first code");
+    EXPECT_TRUE(phone.shows("Update not installed"));
+
+    put(stored / MODULE_FILE, module("stored code", "9.9.9-rc1"));
+    start();
+    EXPECT_EQ(runningCode, "first code") << "the package's module is installed again";
+}
+
+TEST_F(Launcher, AnUpdateWritesOnlyTheGameFilesInThePackagesFolders) {
+    start();
+    put(stored / "skinName.xml", "mine");
+    const std::vector<Entry> own{{"", "skinName.xml", "1"},
+                                 {"fenwa", "refused.xml", "1"},
+                                 {"fenwa", "version.xml", "1"},
+                                 {"stores", "login.json", "1"},
+                                 {"fenwa/1x", "NewAppUISpriteSheet.pixels", "1"},
+                                 {"other", "x.json", "1"},
+                                 {"common", "other.so", "1"},
+                                 {"fenwa", "tables.json.replaced", "1"}};
+    std::vector<Entry> announced{MODULE, TABLES, CONFIG, NEW_BANNER};
+    announced.insert(announced.end(), own.begin(), own.end());
+    checkServer(list(announced));
+    start();
+    std::vector<Entry> raised{MODULE, CONFIG, NEW_BANNER};
+    for (Entry entry : own) {
+        entry.version = "2";
+        network.route(entry.name, Reply{"<data/>"});
+        raised.push_back(entry);
+    }
+    raised.push_back(NEW_TABLES);
+    checkServer(list(raised));
+    start();
+    EXPECT_EQ(tables(), SECOND_TABLES) << "the game file is updated";
+    for (const Entry& entry : own)
+        EXPECT_THAT(network.requestsTo(entry.name), IsEmpty()) << entry.name;
+    EXPECT_EQ(readFile(stored / "skinName.xml").bytes, "mine");
+}
+
+TEST_F(Launcher, AnUpdateWhoseFilesCannotAllBePutInPlaceChangesNothing) {
+    const std::string longName(300, 'a');
+    for (const auto& [fault, entry] :
+         {std::pair{"a folder in its place", Entry{"fenwa/", "extra.json", "2"}},
+          {"a name that is too long", Entry{"fenwa/", longName + ".json", "2"}}}) {
+        ASSERT_FALSE(platform::removePath(stored));
+        start();
+        checkServer(list({MODULE, TABLES, CONFIG, {entry.folder, entry.name, "1"}, NEW_BANNER}));
+        start();
+        std::filesystem::create_directories(stored / "fenwa/extra.json");
+        network.clearRequests();
+        startWithPending({NEW_TABLES, NEW_CONFIG, entry});
+        EXPECT_THAT(network.requestsTo("assets/"), IsEmpty()) << fault << ": nothing is fetched";
+        EXPECT_TRUE(phone.shows("Update not installed")) << fault;
+        EXPECT_EQ(runningCode, "first code") << fault;
+        EXPECT_EQ(tables(), FIRST_TABLES) << fault;
+        EXPECT_EQ(config(), FIRST_CONFIG) << fault;
+    }
+}
+
+TEST_F(Launcher, AnUpdateThatSendsAnAccountElsewhereIsNotInstalled) {
+    const auto config = [](std::string_view from, std::string_view to) {
+        return core::replaceFirst(SECOND_CONFIG, from, to);
+    };
+    const std::vector<std::string> elsewhere{
+        config("https://localhost/account/login", "https://elsewhere/account/login"),
+        config("https://localhost/account/login", "https://localhost:8443/account/login"),
+        config("https://localhost/account/login", "http://localhost/account/login"),
+        config("https://localhost/account/login", "https://localhost@elsewhere/account/login"),
+        config("localhost/socket.io/1/", "elsewhere/socket.io/1/"),
+        config("https://localhost/rpc/wallet", "https://localhost.elsewhere/rpc/wallet"),
+        config("<CASHER>", "<PROFILE>https://elsewhere/pages</PROFILE><CASHER>"),
+        config("</data>", "<Services><LIVE><LOGIN>https://elsewhere/</LOGIN></LIVE></Services></data>"),
+    };
+    for (const std::string& bytes : elsewhere) {
+        ASSERT_FALSE(platform::removePath(stored));
+        network.route("AppConfig.xml", Reply{bytes});
+        startWithPending({NEW_CONFIG, NEW_TABLES});
+        EXPECT_TRUE(phone.shows("Update not installed")) << bytes;
+        EXPECT_EQ(this->config(), FIRST_CONFIG) << bytes;
+        EXPECT_EQ(tables(), FIRST_TABLES) << bytes;
+        EXPECT_EQ(runningCode, "first code") << bytes;
+    }
+    // The rest of the file is the operator's to change.
+    network.route("AppConfig.xml", Reply{config("<KEYID>key</KEYID>", "<KEYID>key</KEYID><!-- new -->")});
+    start();
+    EXPECT_EQ(tables(), SECOND_TABLES);
+}
+
+TEST_F(Launcher, AnUpdateThatCannotBeCommittedWholePutsBackWhatItReplaced) {
+    start();
+    // The last file cannot be set aside once all have been fetched and checked.
+    network.route("banner.jpg", [this](const test::SeenRequest&) {
+        put(stored / "fenwa/banner/banner.jpg.replaced/in the way", "x");
+        return Reply{picture("topbanner.jpg")};
+    });
+    startWithPending({NEW_CONFIG, NEW_TABLES, NEW_BANNER});
+    EXPECT_TRUE(phone.shows("Update not installed"));
+    EXPECT_EQ(config(), FIRST_CONFIG);
+    EXPECT_EQ(tables(), FIRST_TABLES);
+    EXPECT_EQ(runningCode, "first code");
+    EXPECT_FALSE(pathExists(stored / "fenwa/tables.json.replaced"));
+
+    ASSERT_FALSE(platform::removePath(stored / "fenwa/banner/banner.jpg.replaced"));
+    network.route("banner.jpg", Reply{picture("topbanner.jpg")});
+    start();
+    EXPECT_EQ(config(), SECOND_CONFIG) << "tried again at the next start";
+}
+
+TEST_F(Launcher, AStoredGameFileThatIsDamagedIsInstalledAgainInTheSameStart) {
+    start();
     put(stored / "userdata.xml", "login");
+    const std::vector<std::pair<std::string, std::string>> damage{
+        {"fenwa/AppConfig.xml", "<html><body>Sign in to the network</body></html>"},
+        {"fenwa/AppConfig.xml",
+         "<data><Services><LIVE><LOGIN>https://elsewhere/account/login</LOGIN></LIVE></Services></data>"},
+        {"fenwa/tables.json", "<html></html>"},
+        {"fenwa/banner/banner.jpg", picture("banner.jpg").substr(0, 100)}};
+    for (const auto& [file, bytes] : damage) {
+        put(stored / file, bytes);
+        start();
+        EXPECT_EQ(starts.size(), 1U) << file;
+        EXPECT_TRUE(readFile(stored / file).bytes == readFile(package / file).bytes) << file;
+        EXPECT_EQ(readFile(stored / "userdata.xml").bytes, "login");
+    }
+
+    // What only the game can tell is put right at the next start.
+    put(stored / "fenwa/tables.json", "[]");
     start();
+    EXPECT_EQ(tables(), "[]");
     phone.stage().dispatch(ShellEvent::GAME_FILES_FAILED);
     start();
-    EXPECT_EQ(config(), FIRST_CONFIG);
-    EXPECT_EQ(readFile(stored / "userdata.xml").bytes, "login");
-    EXPECT_EQ(starts.size(), 1U);
+    EXPECT_EQ(tables(), FIRST_TABLES);
 }
 
 TEST_F(Launcher, CutOffAfterAnyStepTheNextStartStillRuns) {
@@ -473,13 +651,17 @@ TEST_F(Launcher, CutOffAfterAnyStepTheNextStartStillRuns) {
 TEST_F(Launcher, AStartDeletesWhatAWriteThatWasCutOffLeftAndNothingElse) {
     const auto outside = temporary.path() / "outside";
     start();
-    put(outside / "banner.jpg.AbCdEf", "mine");
+    put(outside / "banner.jpg.staged-0a1b2c3d", "mine");
     ASSERT_FALSE(platform::removePath(stored / "fenwa/banner"));
     std::filesystem::create_symlink(outside, stored / "fenwa/banner");
-    const std::vector<std::string> unfinished{"fenwa/tables.json.AbCdEf", "fenwa/version.xml.xaybzc",
-                                              "common/RummyApp.so.QWERTY"};
-    const std::vector<std::string> others{"fenwa/tables.json.old", "fenwa/tables.json.Ab12Cd",
-                                          "fenwa/NewAppUISpriteSheet.pixels", "fenwa/other.json.AbCdEf",
+    const std::vector<std::string> unfinished{"fenwa/tables.json.staged-0a1b2c3d",
+                                              "fenwa/version.xml.staged-99999999",
+                                              "common/RummyApp.so.staged-abcdef01"};
+    const std::vector<std::string> others{"fenwa/tables.json.old",
+                                          "fenwa/tables.json.staged-0A1B2C3D",
+                                          "fenwa/NewAppUISpriteSheet.pixels",
+                                          "fenwa/other.json.staged-0a1b2c3d",
+                                          "fenwa/tables.json.AbCdEf",
                                           "userdata.xml"};
     for (const auto& file : unfinished)
         put(stored / file, "half");
@@ -491,7 +673,7 @@ TEST_F(Launcher, AStartDeletesWhatAWriteThatWasCutOffLeftAndNothingElse) {
         EXPECT_FALSE(pathExists(stored / file)) << file;
     for (const auto& file : others)
         EXPECT_EQ(readFile(stored / file).bytes, "mine") << file;
-    EXPECT_EQ(readFile(outside / "banner.jpg.AbCdEf").bytes, "mine") << "never through a link";
+    EXPECT_EQ(readFile(outside / "banner.jpg.staged-0a1b2c3d").bytes, "mine") << "never through a link";
 }
 
 TEST_F(Launcher, ABrokenPackageFailsAndABrokenStoredListCountsAsMissing) {

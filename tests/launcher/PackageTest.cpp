@@ -100,7 +100,7 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
     logIn();
     for (const auto& [file, reply] : offers) {
         const std::string context = file + " " + reply.body.substr(0, 20);
-        ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/refused.xml"));
+        ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/update.xml"));
         offer(file, reply);
         start();
         ASSERT_TRUE(isInLobby()) << context;
@@ -110,8 +110,9 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
         const bool isCut = reply.failure.has_value();
         for (int run = 0; run < 2; ++run) {
             start();
-            // A download that breaks off may work the next time, so it is tried at each start.
+            // Damaged or cut off, the file may come whole the next time, so it is tried at each start.
             EXPECT_EQ(phone.shows("Play"), isCut) << context;
+            EXPECT_EQ(phone.shows("Update not installed"), !isCut) << context;
             if (isCut)
                 phone.tap("Play");
             clock.advance(5s);
@@ -120,6 +121,7 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
         }
     }
 
+    ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/update.xml"));
     // Neither a link, nor an older module, nor putting a newer app off costs the login.
     const auto outside = temporary.path() / "outside";
     ASSERT_FALSE(platform::writeFile(outside, "mine"));
@@ -161,6 +163,83 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
         clock.advance(3s);
         expectInLobby("later, run " + std::to_string(run));
         EXPECT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, newTables);
+    }
+}
+
+} // namespace
+} // namespace rummy::launcher
+
+namespace rummy::launcher {
+namespace {
+
+/// The package against the local server as the asset server, through the device's real network, over TLS on
+/// loopback. The clock is still the test's, and runs while the network carries.
+struct OverLoopback : Package {
+    OverLoopback() { useRealNetwork(server.listenOnLoopback()); }
+
+    bool playUntil(const std::function<bool()>& condition, platform::Seconds limit = 60s,
+                   platform::Seconds step = 0.25s) {
+        for (platform::Seconds passed{}; passed < limit; passed += step) {
+            if (condition())
+                return true;
+            clock.advance(step);
+            int turns = 0;
+            test::waitForRealEvents([&turns] { return ++turns > 5; });
+        }
+        return condition();
+    }
+
+    void open() { phone.open({640, 960}).add<RummyAppContainer_Fenwa>(build); }
+
+    /// Installs the package, and offers a list with one file of a higher version, served so.
+    void offer(const std::string& file, devserver::Response response) {
+        open();
+        ASSERT_TRUE(playUntil([this] { return phone.shows("LOGIN"); }));
+        const std::string address = "https://localhost/mobileappsv2/" + file;
+        std::string list = packaged("orbel/version.xml");
+        const std::size_t entry = list.find(">" + address + "<");
+        list.replace(list.rfind(R"(version=")", entry), 16, R"(version="2.4.9" )");
+        server.site.publish("/mobileappsv2/orbel/update.xml", {list});
+        server.site.publish("/mobileappsv2/" + file, std::move(response));
+        phone.stage().dispatch(core::ShellEvent::CHECK_FOR_UPDATE_XML);
+        ASSERT_TRUE(
+            playUntil([this] { return pathExists(storage.storageDirectory() / "orbel/update.xml"); }));
+    }
+
+    bool isStored(const std::string& file) const {
+        return readFile(storage.storageDirectory() / file).bytes == packaged(file);
+    }
+};
+
+TEST_F(OverLoopback, ATricklingAssetServerGivesWayToTheInstalledGame) {
+    const std::string tables = packaged("orbel/tables.json");
+    offer("orbel/tables.json", {.body = tables + " ", .tricklePiece = 1024, .trickleEvery = 25s});
+    open();
+    ASSERT_TRUE(playUntil([this] { return phone.shows("Updating the game"); }));
+    const platform::Seconds began = clock.elapsed();
+    ASSERT_TRUE(playUntil([this] { return phone.shows("Download failed"); }, 10min, 1s));
+    EXPECT_LT(clock.elapsed() - began, 60s);
+    phone.tap("Play");
+    EXPECT_TRUE(playUntil([this] { return phone.shows("LOGIN"); }));
+    EXPECT_TRUE(isStored("orbel/tables.json"));
+}
+
+TEST_F(OverLoopback, AnEndlessFileOrOneThatSendsTheLoginElsewhereIsNotInstalled) {
+    const std::string config = packaged("orbel/AppConfig.xml");
+    const std::vector<std::pair<std::string, devserver::Response>> offers{
+        {"orbel/tables.json", {.body = "[" + std::string(9 << 20, ' ') + "]"}},
+        {"orbel/AppConfig.xml",
+         {.body = core::replaceFirst(config, "https://localhost/account/login",
+                                     "https://127.0.0.1/account/login")}},
+    };
+    for (const auto& [file, response] : offers) {
+        ASSERT_FALSE(platform::removePath(storage.storageDirectory()));
+        offer(file, response);
+        open();
+        EXPECT_TRUE(playUntil([this] { return phone.shows("Update not installed"); })) << file;
+        EXPECT_TRUE(playUntil([this] { return phone.shows("LOGIN"); })) << file;
+        EXPECT_TRUE(isStored(file)) << file;
+        EXPECT_TRUE(isStored("orbel/AppConfig.xml")) << file;
     }
 }
 

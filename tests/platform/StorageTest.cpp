@@ -6,6 +6,10 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace rummy::test {
 namespace {
 
@@ -37,6 +41,39 @@ TEST_F(StorageTest, AnUnfinishedWriteLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(readFile(file).bytes, "old");
     EXPECT_EQ(entriesIn(file.parent_path()), 1);
     EXPECT_TRUE(writeFile(file / "below a file", "x"));
+}
+
+TEST_F(StorageTest, WhatTheWriterLeftWhenItsProcessEndedIsFoundAndNothingElse) {
+    const fs::path file = storage.storageDirectory() / "stores/log";
+    ASSERT_EQ(writeFile(file, "old"), std::nullopt);
+    // A process that ends in the middle of a write, as a killed app does.
+    const pid_t child = fork();
+    if (child == 0) {
+        AtomicFile unfinished(file);
+        unfinished.append("half");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(entriesIn(file.parent_path()), 2) << "the writer's staged file is left";
+    const std::vector<std::string> others{"log.old", "log.staged-0A1B2C3D", "log.staged-0a1b2c3",
+                                          "other.staged-0a1b2c3d", "log.replaced"};
+    for (const auto& name : others)
+        ASSERT_EQ(writeFile(file.parent_path() / name, "mine"), std::nullopt);
+
+    EXPECT_EQ(AtomicFile::removeUnfinished(file), std::nullopt);
+    EXPECT_EQ(readFile(file).bytes, "old");
+    EXPECT_EQ(entriesIn(file.parent_path()), 1 + std::ssize(others));
+}
+
+TEST_F(StorageTest, ReadsOnlyRegularFiles) {
+    const fs::path pipe = storage.storageDirectory() / "common/RummyApp.so";
+    fs::create_directories(pipe.parent_path());
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_TRUE(readFile(pipe).error);
+    EXPECT_EQ(readFileEnd(pipe, 8), "");
+    EXPECT_THROW(SealedCode::copyOf(pipe), std::runtime_error);
+    EXPECT_TRUE(readFile(pipe.parent_path()).error) << "nor a folder";
 }
 
 TEST_F(StorageTest, AWriteReplacesALinkAndNotWhatItPointsAt) {

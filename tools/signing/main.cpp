@@ -68,6 +68,14 @@ void resign(const path& key, const path& signedModule, const path& out, const st
     write(out, signModule(std::string(module->code), module->stamp.shellInterface, version, privateKey));
 }
 
+/// A launcher compares module versions as numbers, and refuses a module whose version it cannot compare.
+const std::string& numbered(const std::string& version) {
+    if (!isNumberedVersion(version))
+        throw std::runtime_error("the version '" + version +
+                                 "' is not whole numbers between dots, such as 2.4.10");
+    return version;
+}
+
 void run(const std::vector<std::string>& arguments) {
     const std::string command = arguments.empty() ? "" : arguments[0];
     const bool isNamed = arguments.size() == 7 && arguments[5] == "--interface";
@@ -81,9 +89,9 @@ void run(const std::vector<std::string>& arguments) {
         for (std::size_t i = 6; i < arguments.size(); ++i)
             interfaceName += isNamed ? arguments[i] : read(arguments[i]);
         write(arguments[3],
-              signModule(read(arguments[2]), interfaceName, arguments[4], readKey(arguments[1])));
+              signModule(read(arguments[2]), interfaceName, numbered(arguments[4]), readKey(arguments[1])));
     } else if (command == "resign" && arguments.size() == 5) {
-        resign(arguments[1], arguments[2], arguments[3], arguments[4]);
+        resign(arguments[1], arguments[2], arguments[3], numbered(arguments[4]));
     } else {
         throw std::runtime_error(USAGE);
     }

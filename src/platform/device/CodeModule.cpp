@@ -52,10 +52,13 @@ SealedCode& SealedCode::operator=(SealedCode&&) noexcept = default;
 SealedCode::~SealedCode() = default;
 
 SealedCode SealedCode::copyOf(const std::filesystem::path& path) {
-    const Descriptor source(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking, for a pipe in the place of the file, which is refused.
+    const Descriptor source(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (source.number < 0 || fstat(source.number, &status) != 0)
         fail("cannot read " + path.string());
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(path.string() + " is not a regular file");
 
     auto memory = std::make_unique<Memory>();
     memory->file.number = memfd_create("RummyApp.so", MFD_CLOEXEC | MFD_ALLOW_SEALING);
@@ -82,9 +85,9 @@ SealedCode SealedCode::copyOf(const std::filesystem::path& path) {
 }
 
 bool SealedCode::matches(const std::filesystem::path& file) const {
-    const Descriptor other(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor other(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (other.number < 0 || fstat(other.number, &status) != 0 ||
+    if (other.number < 0 || fstat(other.number, &status) != 0 || !S_ISREG(status.st_mode) ||
         static_cast<std::size_t>(status.st_size) != _memory->size)
         return false;
     const std::string_view own = bytes();

@@ -10,15 +10,14 @@ namespace rummy::platform {
 /// loaded as code, and are the same bytes both times.
 class SealedCode {
 public:
-    /// Throws when the file cannot be read.
+    /// Throws when the file cannot be read, or is no regular file.
     static SealedCode copyOf(const std::filesystem::path& file);
     SealedCode(SealedCode&&) noexcept;
     SealedCode& operator=(SealedCode&&) noexcept;
     ~SealedCode();
 
     std::string_view bytes() const;
-    /// Whether `file` holds these very bytes now: told at once while it is the file that was copied,
-    /// unchanged since, and otherwise by reading it.
+    /// Whether `file` is a regular file that holds these very bytes now, which it reads to tell.
     bool matches(const std::filesystem::path& file) const;
     /// Loads these bytes as code, for the rest of the run, and returns the address of a symbol in it. Throws
     /// when they are no library or lack the symbol.

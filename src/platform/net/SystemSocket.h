@@ -7,8 +7,8 @@
 
 namespace rummy::platform {
 
-/// A `TlsSocket` on the device's network. It reports only from the event loop, one event at a time, in the
-/// order in which things happened.
+/// A `TlsSocket` on the device's network. Qt would deliver bytes from inside a write, so it relays each of
+/// Qt's signals as a later event.
 class SystemSocket final : public TlsSocket {
 public:
     /// `keeper` owns the connection, which outlives this object until its last bytes have gone out.

@@ -7,6 +7,9 @@
 namespace rummy::platform {
 
 /// A TLS connection to a verified server. Letting go of it closes it, after what was written has gone out.
+/// Every implementation reports only from the event loop, one event at a time, in the order in which things
+/// happened, and never from inside `write`: a message read there would overtake the one that the write
+/// answers.
 class TlsSocket : public EventDispatcher {
 public:
     /// The certificate and the host name have been verified; writing may begin.

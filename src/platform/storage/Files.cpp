@@ -1,33 +1,110 @@
 #include "platform/storage/Files.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace rummy::platform {
+namespace {
+
+constexpr std::size_t STAGED_DIGITS = 8;
+constexpr std::size_t READ_CHUNK = 1 << 16;
+
+std::string lastError() {
+    return std::strerror(errno);
+}
+
+/// Closes a descriptor when it goes.
+struct Descriptor {
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (number >= 0)
+            close(number);
+    }
+
+    int number;
+};
+
+/// Opens a regular file for reading, and nothing else: opening a pipe for reading waits for a writer.
+Descriptor openRegular(const fs::path& file, FileError& error, off_t& size) {
+    Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (input.number < 0 || fstat(input.number, &status) != 0) {
+        error = lastError();
+    } else if (!S_ISREG(status.st_mode)) {
+        error = "it is not a regular file";
+    } else {
+        size = status.st_size;
+        return input;
+    }
+    return Descriptor(-1);
+}
+
+std::string stagedSuffix() {
+    static std::mt19937_64 random{std::random_device{}()};
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string suffix(AtomicFile::STAGED_MARK);
+    for (std::size_t digit = 0; digit < STAGED_DIGITS; ++digit)
+        suffix.push_back(DIGITS[random() % DIGITS.size()]);
+    return suffix;
+}
+
+} // namespace
 
 FileContent readFile(const fs::path& file) {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return {{}, input.errorString().toStdString()};
+    FileError error;
+    off_t size = 0;
+    const Descriptor input = openRegular(file, error, size);
+    if (error)
+        return {{}, std::move(error)};
     // Straight into the result: copying the module and the sprite sheet once more would slow every start.
-    std::string bytes(static_cast<std::size_t>(input.size()), '\0');
-    const qint64 length = input.read(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (length < 0)
-        return {{}, input.errorString().toStdString()};
-    bytes.resize(static_cast<std::size_t>(length));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::size_t length = 0;
+    for (;;) {
+        if (length == bytes.size())
+            bytes.resize(bytes.size() + READ_CHUNK);
+        const ssize_t read = ::read(input.number, bytes.data() + length, bytes.size() - length);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return {{}, lastError()};
+        if (read == 0)
+            break;
+        length += static_cast<std::size_t>(read);
+    }
+    bytes.resize(length);
     return {std::move(bytes), std::nullopt};
 }
 
-std::string readFileEnd(const std::filesystem::path& file, std::size_t count) {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly) ||
-        !source.seek(std::max<qint64>(source.size() - static_cast<qint64>(count), 0)))
+std::string readFileEnd(const fs::path& file, std::size_t count) {
+    FileError error;
+    off_t size = 0;
+    const Descriptor input = openRegular(file, error, size);
+    const off_t start = std::max<off_t>(size - static_cast<off_t>(count), 0);
+    if (error || lseek(input.number, start, SEEK_SET) != start)
         return {};
-    return source.readAll().toStdString();
+    std::string bytes(static_cast<std::size_t>(size - start), '\0');
+    std::size_t length = 0;
+    while (length < bytes.size()) {
+        const ssize_t read = ::read(input.number, bytes.data() + length, bytes.size() - length);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        length += static_cast<std::size_t>(read);
+    }
+    bytes.resize(length);
+    return bytes;
 }
 
 FileError writeFile(const fs::path& file, std::string_view bytes) {
@@ -63,54 +140,88 @@ std::optional<fs::path> pathInside(const fs::path& folder, std::string_view rela
     return folder / below;
 }
 
-AtomicFile::AtomicFile(const fs::path& target)
-    : _file(std::make_unique<QSaveFile>(QFile::decodeName(target.c_str()))) {
+AtomicFile::AtomicFile(const fs::path& target) : _target(target) {
     std::error_code reportedByOpen;
-    // The file would otherwise replace what the link points at, wherever that is.
-    if (fs::is_symlink(target, reportedByOpen))
-        fs::remove(target, reportedByOpen);
     fs::create_directories(target.parent_path(), reportedByOpen);
-    if (!_file->open(QIODevice::WriteOnly))
-        _error = _file->errorString().toStdString();
+    // A new name each time, never one that is there already, and never through a link.
+    for (int attempt = 0; attempt < 4 && _descriptor < 0; ++attempt) {
+        _staged = target;
+        _staged += stagedSuffix();
+        _descriptor = open(_staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (_descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (_descriptor < 0)
+        _error = lastError();
+    _isCreated = _descriptor >= 0;
 }
 
-AtomicFile::~AtomicFile() = default;
+AtomicFile::~AtomicFile() {
+    if (_descriptor >= 0)
+        close(_descriptor);
+    if (_isCreated && !_isCommitted)
+        unlink(_staged.c_str());
+}
 
 void AtomicFile::restrictToOwner() {
-    if (!_error && !_file->setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        _error = _file->errorString().toStdString();
+    if (!_error && fchmod(_descriptor, S_IRUSR | S_IWUSR) != 0)
+        _error = lastError();
 }
 
 void AtomicFile::append(std::string_view bytes) {
-    if (!_error && _file->write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))
-        _error = _file->errorString().toStdString();
+    while (!_error && !bytes.empty()) {
+        if (_descriptor < 0) {
+            _error = "the file is closed";
+            break;
+        }
+        const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            _error = lastError();
+            break;
+        }
+        _size += static_cast<std::uintmax_t>(written);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
-FileError AtomicFile::commit() {
-    // Flushed apart: commit() does not notice a disk that fills up under the last buffered bytes.
-    if (!_error && !(_file->flush() && _file->commit()))
-        _error = _file->errorString().toStdString();
+FileError AtomicFile::finish() {
+    if (_descriptor >= 0 && close(std::exchange(_descriptor, -1)) != 0 && !_error)
+        _error = lastError();
     return _error;
 }
 
+FileError AtomicFile::commit() {
+    if (finish())
+        return _error;
+    if (_isCommitted)
+        return std::nullopt;
+    // Renaming replaces a link itself, and not what it points at.
+    if (rename(_staged.c_str(), _target.c_str()) != 0)
+        return _error = lastError();
+    _isCommitted = true;
+    return std::nullopt;
+}
+
+bool AtomicFile::isStagedName(std::string_view name, std::string_view targetName) {
+    if (name.size() != targetName.size() + STAGED_MARK.size() + STAGED_DIGITS ||
+        !name.starts_with(targetName) || name.substr(targetName.size(), STAGED_MARK.size()) != STAGED_MARK)
+        return false;
+    return std::ranges::all_of(name.substr(targetName.size() + STAGED_MARK.size()), [](char digit) {
+        return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+    });
+}
+
 FileError AtomicFile::removeUnfinished(const fs::path& target) {
-    // QSaveFile writes beside the target, under its name, a dot and six random letters. Where the file system
-    // can, the file has no name until it is committed. The product names no file of its own that way.
-    constexpr std::size_t RANDOM_PART = 6;
-    const std::string prefix = target.filename().string() + ".";
-    const auto isUnfinished = [&](const std::string& name) {
-        if (name.size() != prefix.size() + RANDOM_PART || !name.starts_with(prefix))
-            return false;
-        const auto isLetter = [](char letter) {
-            return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
-        };
-        return std::ranges::all_of(std::string_view(name).substr(prefix.size()), isLetter);
-    };
+    const std::string targetName = target.filename().string();
     std::error_code error;
     for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
          entry.increment(error)) {
         std::error_code kind;
-        if (isUnfinished(entry->path().filename().string()) && !entry->is_directory(kind))
+        // A link is deleted itself, and what it points at stays.
+        if (isStagedName(entry->path().filename().string(), targetName) &&
+            entry->symlink_status(kind).type() != fs::file_type::directory)
             fs::remove(entry->path(), error);
     }
     return error && error != std::errc::no_such_file_or_directory ? FileError(error.message()) : std::nullopt;

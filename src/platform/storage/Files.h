@@ -1,12 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-class QSaveFile;
 
 namespace rummy::platform {
 
@@ -19,6 +17,7 @@ struct FileContent {
     FileError error;
 };
 
+/// Reads only a regular file: a pipe or a device in its place would block the reader, or never end.
 FileContent readFile(const std::filesystem::path& file);
 /// At most the last `count` bytes; empty for a file that cannot be read.
 std::string readFileEnd(const std::filesystem::path& file, std::size_t count);
@@ -39,25 +38,44 @@ bool pathExists(const std::filesystem::path& path);
 std::optional<std::filesystem::path> pathInside(const std::filesystem::path& folder,
                                                 std::string_view relative);
 
-/// A file written piece by piece beside its target, which it replaces at `commit`; dropped before that, it
-/// leaves the target untouched. A target that is a link is replaced by the file, and what it points at is
-/// left alone.
+/// A file written piece by piece beside its target, under a name of its own (the target's name,
+/// `STAGED_MARK` and eight hexadecimal digits), which replaces the target at `commit`. Dropped before that,
+/// it leaves the target untouched and deletes what it wrote. A target that is a link is replaced by the file,
+/// and what it points at is left alone.
 class AtomicFile {
 public:
+    static constexpr std::string_view STAGED_MARK = ".staged-";
+
     explicit AtomicFile(const std::filesystem::path& target);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile();
 
     void restrictToOwner();
-    /// A failure to open or write the file is reported by `commit`.
+    /// A failure to open or write the file is reported by `finish` and `commit`.
     void append(std::string_view bytes);
+    /// The bytes appended so far.
+    std::uintmax_t size() const { return _size; }
+    /// Where the bytes lie until `commit`.
+    const std::filesystem::path& stagedPath() const { return _staged; }
+    const std::filesystem::path& target() const { return _target; }
+    /// Closes the staged file, so that it can be read back whole before it replaces the target.
+    [[nodiscard]] FileError finish();
     [[nodiscard]] FileError commit();
 
+    /// Whether a writer of a target with this name stages its bytes under `name`.
+    static bool isStagedName(std::string_view name, std::string_view targetName);
     /// Deletes the files that writers of this target left beside it when their process ended before
     /// `commit`. What lies there under any other name stays, and so does whatever a link points at.
     [[nodiscard]] static FileError removeUnfinished(const std::filesystem::path& target);
 
 private:
-    std::unique_ptr<QSaveFile> _file;
+    std::filesystem::path _target;
+    std::filesystem::path _staged;
+    int _descriptor = -1;
+    std::uintmax_t _size = 0;
+    bool _isCreated = false;
+    bool _isCommitted = false;
     FileError _error;
 };
 

@@ -93,12 +93,23 @@ bool Connection::readRequest() {
 void Connection::answer(const Response& response) {
     if (response.isWithheld)
         return;
+    if (response.tricklePiece > 0)
+        return trickle(response.toBytes(), response.tricklePiece, response.trickleEvery);
     if (response.delay <= platform::Seconds())
         return _wire.write(response.toBytes());
     after(response.delay, [this, bytes = response.toBytes()] {
         if (isOpen())
             _wire.write(bytes);
     });
+}
+
+void Connection::trickle(std::string bytes, std::size_t piece, platform::Seconds every) {
+    _wire.write(bytes.substr(0, piece));
+    if (bytes.size() > piece)
+        _trickle = after(every, [this, rest = bytes.substr(piece), piece, every] {
+            if (isOpen())
+                trickle(rest, piece, every);
+        });
 }
 
 bool Connection::readChallenge() {

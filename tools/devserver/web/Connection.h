@@ -51,6 +51,7 @@ private:
     bool readNext();
     bool readRequest();
     void answer(const Response& response);
+    void trickle(std::string bytes, std::size_t piece, platform::Seconds every);
     bool readChallenge();
     bool readFrame();
 
@@ -65,6 +66,7 @@ private:
     std::string _unread;
     std::string _unsent;
     platform::Slot _answerCheck;
+    platform::Slot _trickle;
     RequestReader _reader;
     Request _upgrade;
     Channel _channel = Channel::Web;

@@ -34,6 +34,10 @@ struct Response {
     platform::Seconds delay{};
     /// It never goes out, and the client waits until it gives up.
     bool isWithheld = false;
+    /// Goes out this many bytes at a time, one piece every `trickleEvery`, as from a server that barely
+    /// keeps the connection alive. Zero sends it whole.
+    std::size_t tricklePiece = 0;
+    platform::Seconds trickleEvery{};
 
     std::string toBytes() const;
 };
