@@ -276,11 +276,14 @@ TEST_F(ScriptedTrouble, WhoChoseTheNextRoundIsSeatedAgainUnlessTheyHaveLeft) {
     EXPECT_EQ(peer().received("leave").size(), 2u);
 }
 
-TEST_F(ScriptedTrouble, AWatchersYesToAnotherRoundTakesNoSeat) {
+TEST_F(ScriptedTrouble, AWatcherIsNotAskedToPlayAnotherRoundAndTakesNoSeat) {
     peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "uma"}]})"));
     peer().send("state", {{"state", "winner"}});
     peer().send("winners", json(R"({"winners_details": [{"id": "ravi", "is_winner": true}]})"));
-    press("Yes");
+    EXPECT_TRUE(phone.shows("CONGRATULATIONS") && phone.shows("ravi"));
+    EXPECT_FALSE(phone.shows("You want play another round?") || phone.shows("Yes"));
+    press("Ok");
+    EXPECT_FALSE(phone.shows("CONGRATULATIONS"));
     peer().send("seats", json(R"({"seats": [null, {"id": "uma", "state": "playing"}]})"));
     EXPECT_EQ(peer().received("sit").size(), 0u);
 }

@@ -127,11 +127,24 @@ TEST_F(WindowsTest, AWinIsCutToHundredthsAndOnlyThreeWinnersAreListed) {
                                      {"c", true, {}, {"Chips", 1000.001}},
                                      {"d", true, {}, {"Chips", 1}}};
     auto& window = add<WinnerWindow>("WinnerWindowComp");
+    const std::vector<std::string> winners{"CONGRATULATIONS",   "a", "19.99 Chips", "b",
+                                           "250.45 Real Chips", "c", "1000 Chips"};
+    const auto plus = [&winners](std::vector<std::string> texts) {
+        texts.insert(texts.begin(), winners.begin(), winners.end());
+        return texts;
+    };
+    table->game.gameInfoVO.isPlayerActive = true;
     window.update();
     window.show();
-    EXPECT_EQ(phone.texts(),
-              (std::vector<std::string>{"CONGRATULATIONS", "a", "19.99 Chips", "b", "250.45 Real Chips", "c",
-                                        "1000 Chips", "You want play another round?", "Yes", "No"}));
+    EXPECT_EQ(phone.texts(), plus({"You want play another round?", "Yes", "No"}));
+
+    // Who only watches is shown the winners, and asked nothing.
+    table->game.gameInfoVO.isPlayerActive = false;
+    window.update();
+    EXPECT_EQ(phone.texts(), plus({"Ok"}));
+    phone.screenshot("winners-watcher");
+    phone.tap("Ok");
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(WindowsTest, ASplitWindowWithoutButtonsCanStillBeClosed) {

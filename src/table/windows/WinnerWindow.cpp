@@ -1,15 +1,18 @@
 #include "table/windows/WinnerWindow.h"
 
+#include "core/Global.h"
 #include "core/Numbers.h"
 #include "model/QVAppModel.h"
 #include "table/TableContext.h"
 #include "table/TableTexts.h"
 #include "table/seats/AvatarUser.h"
 #include "ui/Layout.h"
+#include "ui/alerts/AlertButton.h"
 #include "ui/alerts/GenericPopBg.h"
 
 namespace rummy::table {
 
+using core::Global;
 using model::QVAppModel;
 using ui::ThemeProps;
 
@@ -61,6 +64,10 @@ void WinnerWindow::createView() {
         hide();
     };
     _buttons = &addChoices({PANEL.width / 2, 0}, {"Yes", playOn}, {"No", [this] { hide(); }});
+    _close = &_buttons->addChild(ui::AlertButton::makeButton("Ok"));
+    _close->setX(-Global::BUTTON_WIDTH / 2);
+    _close->setTouchMargin(Global::PADDING);
+    listen(*_close, platform::TouchEvent::TAP, [this] { hide(); });
 }
 
 void WinnerWindow::update() {
@@ -72,7 +79,13 @@ void WinnerWindow::update() {
                 .setY(static_cast<double>(index) * ROW_STEP);
     }
 
-    const double unused = static_cast<double>(MAX_ROWS - _rows->children().size()) * ROW_STEP;
+    const bool isAsked = game().gameInfoVO.isPlayerActive;
+    _question->setVisible(isAsked);
+    for (const auto& button : _buttons->children())
+        button->setVisible(isAsked == (button.get() != _close));
+    double unused = static_cast<double>(MAX_ROWS - _rows->children().size()) * ROW_STEP;
+    if (!isAsked)
+        unused += BUTTONS_TOP - QUESTION_TOP;
     _panel->setHeight(PANEL.height - unused);
     _question->setY(QUESTION_TOP - unused);
     _buttons->setY(BUTTONS_TOP - unused);
