@@ -5,6 +5,7 @@
 #include "table/cards/PlayerCardComp.h"
 #include "table/seats/Avatar.h"
 #include "table/seats/AvatarTimerComp.h"
+#include "table/seats/DealerIcon.h"
 
 #include <fmt/format.h>
 
@@ -94,9 +95,10 @@ std::vector<std::pair<std::string, Json>> inOrder(const GameOnServer& game, cons
     return sent;
 }
 
-class MessageOrders : public ClientTest, public CardsOnScreen, public testing::WithParamInterface<Order> {
+/// A table whose server says only what the test makes it say, and what its player sees of it.
+class ServerTable : public ClientTest, public CardsOnScreen {
 public:
-    MessageOrders() : CardsOnScreen(phone) {}
+    ServerTable() : CardsOnScreen(phone) {}
 
     SocketIoPeer& peer() { return table("77"); }
 
@@ -130,9 +132,31 @@ public:
             for (const auto* timer : phone.all<table::AvatarTimerComp>())
                 if (seat->contains(*timer))
                     for (const auto* label : phone.all<platform::Label>())
-                        if (seat->contains(*label) && (label->text() == "asha" || timer->contains(*label)))
+                        if (seat->contains(*label) &&
+                            (isPlayerName(label->text()) || timer->contains(*label)))
                             text += (text.empty() ? "" : " ") + label->text();
         return text;
+    }
+
+    /// The name at the seat that the dealer's marker lies beside.
+    std::string dealerOnScreen() {
+        std::string nearest;
+        double shortest = std::numeric_limits<double>::infinity();
+        for (const auto* marker : phone.all<table::DealerIcon>())
+            for (const auto* seat : phone.all<table::Avatar>())
+                for (const auto* label : phone.all<platform::Label>())
+                    if (seat->contains(*label) && isPlayerName(label->text())) {
+                        const auto gap = Phone::centerOf(*seat) - Phone::centerOf(*marker);
+                        if (const double length = std::hypot(gap.x, gap.y); length < shortest) {
+                            shortest = length;
+                            nearest = label->text();
+                        }
+                    }
+        return nearest;
+    }
+
+    static bool isPlayerName(const std::string& text) {
+        return text == "asha" || text == "ravi" || text == "uma";
     }
 
     void expectTableOf(const GameOnServer& game) {
@@ -159,6 +183,8 @@ public:
         clock.advance(1s);
     }
 };
+
+class MessageOrders : public ServerTable, public testing::WithParamInterface<Order> {};
 
 std::vector<Order> everyOrder() {
     std::vector<Order> orders;
@@ -202,6 +228,39 @@ INSTANTIATE_TEST_SUITE_P(EveryOrder, MessageOrders, testing::ValuesIn(everyOrder
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+TEST_F(ServerTable, WhenSeatsMoveTheTurnAndTheDealerAreShownAnewFromWhatTheServerLastSaid) {
+    startInLobby();
+    giveTable(lobbyRow("101", 6), "77");
+    const auto seats = [this](const std::string& list) { peer().send("seats", json(list)); };
+    peer().send("table_config", ScriptedTable::configData("101", 6));
+    seats(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "uma", "state": "playing"}, null, null,
+                        null, null]})");
+    peer().send("state", {{"state", "play"}, {"remaining_time", 20}});
+    peer().send("dealer", {{"seat_id", 0}, {"cut_player_id", "uma"}});
+    peer().send("joker", json(R"({"open_joker": "sa", "jokers": ["sa"]})"));
+    peer().send("open_card", {{"open_card", "h5"}});
+    peer().send("turn", {{"player_id", "uma"}});
+    clock.advance(2s);
+    EXPECT_EQ(turnOnScreen(), "uma 3");
+    EXPECT_EQ(dealerOnScreen(), "ravi");
+
+    // The watcher sits for the next game, which turns the seats towards them.
+    seats(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "uma", "state": "playing"},
+                        {"id": "asha", "state": "waiting"}, null, null, null]})");
+    EXPECT_EQ(turnOnScreen(), "uma 3");
+    EXPECT_EQ(dealerOnScreen(), "ravi");
+    phone.screenshot("seats-moved");
+
+    seats(R"({"seats": [null, {"id": "uma", "state": "playing"}, {"id": "asha", "state": "waiting"}, null,
+                        null, null]})");
+    EXPECT_EQ(dealerOnScreen(), "") << "the dealer has left";
+    peer().send("state", {{"state", "score"}});
+    peer().send("state", {{"state", "wait_for_players"}});
+    seats(R"({"seats": [null, {"id": "uma", "state": "waiting"}, {"id": "asha", "state": "waiting"}, null,
+                        null, null]})");
+    EXPECT_EQ(turnOnScreen(), "");
+}
 
 } // namespace
 } // namespace rummy::test

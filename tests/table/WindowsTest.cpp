@@ -209,13 +209,22 @@ TEST_F(WindowsTest, TheSummaryOpensWithTheWinnerInSight) {
 
 TEST_F(WindowsTest, TheSliderSendsWhatItShowsAndStaysWithinTheLimits) {
     struct Case {
-        double minimum, maximum, held, lowest;
+        double minimum, maximum, held, lowest, highest;
     };
-    for (const Case& each :
-         {Case{200, 2000, 37.5, 163}, {8.3, 80, 0.3, 8}, {80, 80, 0, 80}, {0.4, 0.8, 0, 0.8}}) {
+    // A refill tops up what is held: at its top, the player holds the table's maximum.
+    for (const Case& each : {Case{200, 2000, 37.5, 163, 1962},
+                             {200, 1000, 37.5, 163, 962},
+                             {8.3, 80, 0.3, 8, 79},
+                             {80, 80, 0, 80, 80},
+                             {0.4, 0.8, 0, 0.8, 0.8}}) {
         openTable("strikes");
         table->game.tableConfigVO.minimumLockAmount.amount = each.minimum;
         table->game.tableConfigVO.maximumLockAmount.amount = each.maximum;
+        openBuyIn({BuyInPurpose::Refill, 0, each.held});
+        EXPECT_TRUE(phone.shows(fmt::format("{} Chips", core::numberText(each.maximum - each.held))));
+        phone.tap("Ok");
+        EXPECT_EQ(sent.back(), (Json{{"Chips", each.highest}}));
+
         openBuyIn({BuyInPurpose::Refill, 0, each.held});
         slideToMinimum();
         EXPECT_EQ(
