@@ -237,7 +237,7 @@ void Avatar::startTurnCountdown() {
     if (msgModel->isMultiWinnerTourney)
         _timerComp->startCountDown(seconds);
     else
-        _timerComp->startCountDown(seconds - EXTRA, std::clamp(seconds, 0, EXTRA));
+        _timerComp->startCountDown(std::max(seconds, EXTRA) - EXTRA, std::clamp(seconds, 0, EXTRA));
 }
 
 void Avatar::clearAvatar() {
