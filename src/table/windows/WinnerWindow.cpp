@@ -25,6 +25,8 @@ constexpr double FIRST_ROW_TOP = 85;
 constexpr double ROW_STEP = 60;
 constexpr double ROW_WIDTH = 390;
 constexpr double QUESTION_TOP = 340;
+/// Between the last row and a lone button.
+constexpr double BUTTON_GAP = 35;
 constexpr double BUTTONS_TOP = 415;
 
 /// Cuts the text rather than the number, since 19.99 x 100 falls just short of 1999.
@@ -85,7 +87,7 @@ void WinnerWindow::update() {
         button->setVisible(isAsked == (button.get() != _close));
     double unused = static_cast<double>(MAX_ROWS - _rows->children().size()) * ROW_STEP;
     if (!isAsked)
-        unused += BUTTONS_TOP - QUESTION_TOP;
+        unused += BUTTONS_TOP - (FIRST_ROW_TOP + static_cast<double>(MAX_ROWS) * ROW_STEP + BUTTON_GAP);
     _panel->setHeight(PANEL.height - unused);
     _question->setY(QUESTION_TOP - unused);
     _buttons->setY(BUTTONS_TOP - unused);
