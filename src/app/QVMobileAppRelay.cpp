@@ -10,6 +10,7 @@
 #include "model/events/AppHandlerEvent.h"
 #include "model/events/AppUIEvent.h"
 #include "model/events/GameControlEvent.h"
+#include "model/events/GameUIEvent.h"
 #include "services/QVCommunicationService.h"
 #include "ui/alerts/WaitingOverlays.h"
 
@@ -87,6 +88,8 @@ void QVMobileApp::listenForAccountRequests(platform::EventDispatcher& router) {
            [this](const ProblemReport& report) { _communicator->submitReprotProblem(report); });
     listen(router, AppUIEvent::REFILL_PROMO_CHIPS, [this] { _communicator->refillPromoChips(); });
     listen(router, AppUIEvent::REQUEST_WALLET, [this] { initiateWalletUpdate(); });
+    // What was at stake at a table has come back to the wallet, or gone from it.
+    listen(router, model::GameUIEvent::CLOSE_GAME_TABLE_CONFIRMED, [this] { initiateWalletUpdate(); });
     listen(*this, AppUIEvent::REQUEST_PROFILE, [this] { _communicator->getPlayerProfile(); });
 }
 

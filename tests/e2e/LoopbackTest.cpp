@@ -1,11 +1,14 @@
 #include "model/GameMessageModel.h"
 #include "model/events/AppGameEvent.h"
 #include "model/events/AppHandlerEvent.h"
+#include "model/events/Requests.h"
 #include "services/QVCommunicationService.h"
 #include "services/QVGameCommunicationService.h"
 #include "support/GameTest.h"
 #include "support/LoopbackSocketIo.h"
 #include "table/controller/QVGameMessageHandler.h"
+
+#include <fmt/format.h>
 
 namespace rummy::test {
 namespace {
@@ -208,6 +211,59 @@ TEST_F(OverLoopback, ARefusingServerIsTriedLessAndLessOftenAndTheTableComesBackO
     waitFor([this] { return table->hasHeard("connected", 2); }, 100ms);
     RecordProperty("back after", testing::PrintToString((clock.elapsed() - since).count()));
     EXPECT_LE(clock.elapsed() - since, 31s);
+}
+
+TEST_F(OverLoopback, AfterAReconnectTheRecordIsTheServersInWhateverOrderItsMessagesCome) {
+    const std::vector<std::pair<std::string, std::string>> game{
+        {"seats", SEATS},
+        {"state", packet("state", {{"state", "play"}, {"remaining_time", 25}})},
+        {"game_id", packet("game_id", {{"game_id", 2}})},
+        {"hand", packet("hand", {{"hand", {"h2", "s9", "c4"}}})},
+        {"joker", joker("s9")},
+        {"open_card", packet("open_card", {{"open_card", "h5"}})},
+        {"turn", TURN},
+        {"discard", packet("discard", {{"player_id", "ravi"}, {"card", "h5"}})}};
+    server.writes = Writes::Split;
+    for (const auto& [moved, movedPacket] : game) {
+        for (const bool isMovedFirst : {true, false}) {
+            for (const bool areSeatsFirst : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} {}, seats {}", moved, isMovedFirst, areSeatsFirst));
+                std::vector<std::string> first;
+                std::vector<std::string> last;
+                for (const auto& [messageClass, data] : game) {
+                    const bool isFirst = messageClass == "seats" ? areSeatsFirst
+                                         : messageClass == moved ? isMovedFirst
+                                                                 : !isMovedFirst;
+                    (isFirst ? first : last).push_back(data);
+                }
+                server.greeting = {TABLE_CONFIG};
+                open();
+                server.greeting = first;
+                server.greeting.push_back(TABLE_CONFIG);
+                server.greeting.insert(server.greeting.end(), last.begin(), last.end());
+                // Told once more, the configuration changes nothing of the game.
+                server.greeting.push_back(TABLE_CONFIG);
+                server.close();
+                waitFor([this] { return table->hasHeard("table_config", 3); }, 100ms);
+
+                const auto& record = table->game;
+                EXPECT_EQ(record.handVO.cards, rules::fromHandText("h2,s9,c4"));
+                EXPECT_EQ(record.jokerVO.jokerCard.text(), "s9");
+                EXPECT_EQ(record.openCard.card, rules::CardId("h5"));
+                EXPECT_EQ(record.turnVO.playerId, "asha");
+                EXPECT_EQ(record.stateVO.state, "play");
+                EXPECT_TRUE(record.gameInfoVO.isPlayerActive) << "the seats hold, whatever came after them";
+
+                const auto classes = server.receivedClasses().size();
+                table->connection->sendPickRequest(model::Pile::Closed);
+                table->connection->sendDiscardRequest(rules::CardId("c4"));
+                waitFor([&] { return server.receivedClasses().size() >= classes + 2; }, 100ms);
+                EXPECT_THAT(std::vector(server.receivedClasses().end() - 2, server.receivedClasses().end()),
+                            ElementsAre("pick", "discard"));
+                table.reset();
+            }
+        }
+    }
 }
 
 } // namespace

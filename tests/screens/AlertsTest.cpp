@@ -19,7 +19,7 @@ public:
 TEST_F(RouterAlerts, ThePremiumOfferNeverCoversATableNorReplacesAnotherAlert) {
     enterLobby(PLAY_CHIPS);
     ASSERT_TRUE(isOffered());
-    EXPECT_TRUE(phone.shows("Tourney Information"));
+    EXPECT_TRUE(phone.shows("Cash Games"));
     press("Later");
     startGame();
 
@@ -65,7 +65,7 @@ TEST_P(RouterAlertsLook, EachAlertShowsItsOwnTitle) {
     ClientSetup setup = GetParam();
     setup.appType = "chip";
     enterLobby(setup);
-    expectAlert("Tourney Information", "premium-offer");
+    expectAlert("Cash Games", "premium-offer");
     press("Later");
 
     enterLobby(GetParam());

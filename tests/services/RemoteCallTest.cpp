@@ -1,4 +1,5 @@
 #include "model/events/TourneyDataEvent.h"
+#include "services/FailureTexts.h"
 #include "services/LoginTerm.h"
 #include "services/ServiceTest.h"
 #include "services/requestors/TournamentRequestors.h"
@@ -299,8 +300,10 @@ TEST_F(RemoteCallTest, RejoinAndLeaveAnswerTheirTable) {
         leave();
         clock.advance();
     }
-    EXPECT_THAT(heard, ElementsAre("rejoined", "left", "invalid_state|invalid_state",
-                                   "invalid_state|invalid_state", "Too late|", "Too late|"));
+    // A leave that is lost on the way is said; a rejoin's is not.
+    EXPECT_THAT(heard,
+                ElementsAre("rejoined", "left", "invalid_state|invalid_state", "invalid_state|invalid_state",
+                            "Too late|", "Too late|", std::string(services::CONNECTION_PROBLEM) + "|"));
 }
 
 } // namespace

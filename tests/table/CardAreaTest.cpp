@@ -286,6 +286,26 @@ TEST_F(CardArea, TheMeldPreviewPricesEachGroupThatDoesNotCount) {
     EXPECT_THAT(answers, ElementsAre(false, true));
 }
 
+TEST_F(CardArea, NoDeclareBeforeTheHandIsOnTheTableAndNoScoreForNoCards) {
+    // After a reconnect in the meld state the declare can be due before the hand is back.
+    seatPlayers("101", 2);
+    table->state("meld");
+    cards->showDeclareButton();
+    EXPECT_FALSE(phone.shows("DECLARE"));
+    sendDeal(THIRTEEN);
+    clock.advance(2s);
+    EXPECT_EQ(handOnScreen(), THIRTEEN);
+    EXPECT_TRUE(phone.shows("DECLARE")) << "the hand brings it along";
+
+    // The preview of no cards once divided by their width.
+    auto& preview = addWindow<table::MeldPreviewComp>();
+    preview.setVisible(false);
+    for (const char* groups : {"", "&"}) {
+        preview.showMeldCards(rules::fromHandText(groups));
+        EXPECT_FALSE(preview.isVisible()) << groups;
+    }
+}
+
 TEST_F(CardArea, AHandDealtBehindTheUprightLobbyIsLaidOutForTheTable) {
     using core::Global;
     core::GameProps::APP_ORIENTATION = core::Orientation::Portrait;

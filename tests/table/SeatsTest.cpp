@@ -146,16 +146,14 @@ TEST_F(SeatsTest, ATurnCountsDownAtItsPlayersSeatOnlyAndRunsOut) {
     seats.showActive();
     EXPECT_EQ(countdown(), std::vector<std::string>{}) << "uma holds no seat here";
 
-    // Without a time of the turn's own, the extra time is what is left.
+    // A turn whose time the server gives as none has none, not a fresh extra time.
     table->send("state", {{"state", "play"}});
     table->send("turn", {{"player_id", ScriptedTable::ME}});
     seats.showActive();
-    EXPECT_EQ(countdown(), (std::vector<std::string>{"15", "Extra Time"}));
-    clock.advance(15s);
     EXPECT_EQ(countdown(), (std::vector<std::string>{"0", "Extra Time"}));
     clock.advance(10s);
     EXPECT_EQ(countdown(), (std::vector<std::string>{"0", "Extra Time"}));
-    EXPECT_EQ(std::ranges::count(sounds.played, "timeTicker"), 11) << "from 10 down to 0, and no further";
+    EXPECT_EQ(std::ranges::count(sounds.played, "timeTicker"), 0);
 
     // Outside tournaments the server's time holds the extra time, so its last seconds are spent in it.
     table->send("state", {{"state", "play"}, {"remaining_time", 8}});
@@ -163,6 +161,8 @@ TEST_F(SeatsTest, ATurnCountsDownAtItsPlayersSeatOnlyAndRunsOut) {
     EXPECT_EQ(countdown(), (std::vector<std::string>{"8", "Extra Time"}));
     clock.advance(8s);
     EXPECT_EQ(countdown(), (std::vector<std::string>{"0", "Extra Time"})) << "and no second extra time";
+    clock.advance(5s);
+    EXPECT_EQ(std::ranges::count(sounds.played, "timeTicker"), 8) << "from 7 down to 0, and no further";
 }
 
 TEST_F(SeatsTest, PassesOverWhatIsNotThere) {

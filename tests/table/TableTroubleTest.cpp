@@ -176,6 +176,10 @@ public:
         phone.tap(*phone.all<table::OpenDeck>().at(0));
         clock.advance(10ms);
     }
+
+    bool mayLeave() {
+        return dynamic_cast<platform::Button&>(*phone.find("leavetable").parent()).isEnabled();
+    }
 };
 
 TEST_F(ScriptedTrouble, MessagesBeforeTheConfigurationAreReplayedAndALaterHandStillCounts) {
@@ -292,19 +296,19 @@ TEST_F(ScriptedTrouble, WhoChoseTheNextRoundIsSeatedAgainUnlessTheyHaveLeft) {
     EXPECT_EQ(peer().received("leave").size(), 2u);
 }
 
-TEST_F(ScriptedTrouble, AWatchersYesToAnotherRoundTakesNoSeat) {
+TEST_F(ScriptedTrouble, AWatcherIsNotAskedToPlayAnotherRoundAndTakesNoSeat) {
     peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "uma"}]})"));
     peer().send("state", {{"state", "winner"}});
     peer().send("winners", json(R"({"winners_details": [{"id": "ravi", "is_winner": true}]})"));
-    press("Yes");
+    EXPECT_TRUE(phone.shows("CONGRATULATIONS") && phone.shows("ravi"));
+    EXPECT_FALSE(phone.shows("You want play another round?") || phone.shows("Yes"));
+    press("Ok");
+    EXPECT_FALSE(phone.shows("CONGRATULATIONS"));
     peer().send("seats", json(R"({"seats": [null, {"id": "uma", "state": "playing"}]})"));
     EXPECT_EQ(peer().received("sit").size(), 0u);
 }
 
 TEST_F(ScriptedTrouble, TheLeaveLockAndTheLeaveQuestionHoldOverTheTitleBar) {
-    const auto mayLeave = [this] {
-        return dynamic_cast<platform::Button&>(*phone.find("leavetable").parent()).isEnabled();
-    };
     const auto pressInTurn = [this](std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) {
             press(name);
@@ -334,6 +338,35 @@ TEST_F(ScriptedTrouble, TheTickerTellsOfPlayersWhoAreCutOffOrHaveLeft) {
     EXPECT_TRUE(phone.shows("ravi has got disconnected. Please wait 45 seconds to reconnect"));
     peer().send("seats", json(R"({"seats": [null, {"id": "asha", "state": "playing"}]})"));
     EXPECT_TRUE(phone.shows("ravi has left the table"));
+}
+
+TEST_F(ScriptedTrouble, AWatcherMayLeaveInTheLastSecondsAndTheWalletIsAskedForAfter) {
+    peer().send("state", {{"state", "wait_for_players"}});
+    peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, null]})"));
+    peer().send("state", {{"state", "starting"}, {"remaining_time", 12}});
+    clock.advance(5s);
+    EXPECT_TRUE(phone.shows("Game starts in 7 seconds"));
+    EXPECT_TRUE(mayLeave()) << "nothing is at stake for who only watches";
+
+    network.clearRequests();
+    press("leavetable");
+    press("Yes");
+    EXPECT_EQ(peer().received("leave").back(), json(R"({"force": true})"));
+    EXPECT_FALSE(phone.shows("leavetable"));
+    EXPECT_EQ(network.callsOf("wallet.get_balance").size(), 1u);
+}
+
+TEST_F(ScriptedTrouble, AStartWhoseTimeIsUpSaysSo) {
+    peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, null]})"));
+    peer().send("state", {{"state", "wait_for_players"}});
+    EXPECT_TRUE(phone.shows("Waiting for 1 more player(s)"));
+    peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"},
+                                             {"id": "asha", "state": "playing"}]})"));
+    for (const double remaining : {0.0, -3.0}) {
+        peer().send("state", {{"state", "starting"}, {"remaining_time", remaining}});
+        EXPECT_TRUE(phone.shows("Game starts in 0 seconds")) << remaining;
+        EXPECT_FALSE(mayLeave());
+    }
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 #include "model/QVMessageModel.h"
 #include "model/events/AppUIEvent.h"
 #include "model/events/GameUIEvent.h"
+#include "platform/controls/ScrollContainer.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TextInput.h"
 #include "table/TableCompTest.h"
 #include "table/windows/BuyInWindow.h"
 #include "table/windows/GameSummary.h"
+#include "table/windows/PlayerGameSummary.h"
 #include "table/windows/ReportOnPlayer.h"
 #include "table/windows/Scoreboard.h"
 #include "table/windows/SplitWindow.h"
@@ -127,11 +129,24 @@ TEST_F(WindowsTest, AWinIsCutToHundredthsAndOnlyThreeWinnersAreListed) {
                                      {"c", true, {}, {"Chips", 1000.001}},
                                      {"d", true, {}, {"Chips", 1}}};
     auto& window = add<WinnerWindow>("WinnerWindowComp");
+    const std::vector<std::string> winners{"CONGRATULATIONS",   "a", "19.99 Chips", "b",
+                                           "250.45 Real Chips", "c", "1000 Chips"};
+    const auto plus = [&winners](std::vector<std::string> texts) {
+        texts.insert(texts.begin(), winners.begin(), winners.end());
+        return texts;
+    };
+    table->game.gameInfoVO.isPlayerActive = true;
     window.update();
     window.show();
-    EXPECT_EQ(phone.texts(),
-              (std::vector<std::string>{"CONGRATULATIONS", "a", "19.99 Chips", "b", "250.45 Real Chips", "c",
-                                        "1000 Chips", "You want play another round?", "Yes", "No"}));
+    EXPECT_EQ(phone.texts(), plus({"You want play another round?", "Yes", "No"}));
+
+    // Who only watches is shown the winners, and asked nothing.
+    table->game.gameInfoVO.isPlayerActive = false;
+    window.update();
+    EXPECT_EQ(phone.texts(), plus({"Ok"}));
+    phone.screenshot("winners-watcher");
+    phone.tap("Ok");
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(WindowsTest, ASplitWindowWithoutButtonsCanStillBeClosed) {
@@ -171,38 +186,71 @@ TEST_F(WindowsTest, TheSummaryMakesOneOfferAndNoneFromTheMenu) {
         EXPECT_FALSE(phone.shows(absent)) << absent;
 }
 
-TEST_F(WindowsTest, TheSummaryOpensWithTheWinnerInSight) {
+TEST_F(WindowsTest, TheSummaryOpensWithWholeRowsAndTheWinnerAndThePlayerInSight) {
     for (const ViewSetup& setup : ViewSetup::all()) {
-        openTable("101", 6, setup);
-        table->seats(LONG_NAMES);
-        table->send("game_id", {{"game_id", 1}});
-        table->state("score", 20);
-        Json score;
-        for (const std::string& id : LONG_NAMES)
-            score["score"].push_back({{"id", id},
-                                      {"game_result", id == "ravi" ? "winner" : "dropped"},
-                                      {"game_points", {{"1", id == "ravi" ? 0 : 20}}}});
-        table->send("score", score);
-        auto& summary = add<GameSummary>("GameSummaryComp");
-        summary.update();
-        summary.show();
-        clock.advance();
-        const platform::Rect winner = phone.find("ravi").boundsIn(summary);
-        EXPECT_GT(winner.y, phone.find("Game ID : 1").boundsIn(summary).bottom()) << setup.name();
-        EXPECT_LT(winner.bottom(), phone.find("timerbg").boundsIn(summary).y - 40) << setup.name();
-        phone.screenshot("window-summary-winner-" + setup.name());
+        for (const std::string& winnerId : {LONG_NAMES[2], LONG_NAMES[5]}) {
+            SCOPED_TRACE(setup.name() + " " + winnerId);
+            openTable("101", 6, setup);
+            table->seats(LONG_NAMES);
+            table->send("game_id", {{"game_id", 1}});
+            table->state("score", 20);
+            Json score;
+            for (const std::string& id : LONG_NAMES)
+                score["score"].push_back({{"id", id},
+                                          {"game_result", id == winnerId ? "winner" : "dropped"},
+                                          {"game_points", {{"1", id == winnerId ? 0 : 20}}}});
+            table->send("score", score);
+            auto& summary = add<GameSummary>("GameSummaryComp");
+            summary.update();
+            summary.show();
+            clock.advance();
+            const platform::Rect list = phone.all<platform::ScrollContainer>().at(0)->boundsIn(summary);
+            // A row may go on below the list, which shows that there is more, but none is cut by its top.
+            std::vector<std::string> whole;
+            for (const std::string& id : LONG_NAMES) {
+                if (!phone.shows(id))
+                    continue;
+                const auto rows = phone.all<PlayerGameSummary>();
+                const auto* label = &phone.find(id);
+                const platform::Rect row = (*std::ranges::find_if(rows, [label](const auto* each) {
+                                               return each->contains(*label);
+                                           }))->boundsIn(summary);
+                EXPECT_FALSE(row.y < list.y && row.bottom() > list.y) << id << " is cut by the title band";
+                if (row.y >= list.y && row.bottom() <= list.bottom())
+                    whole.push_back(id);
+            }
+            const auto isWhole = [&whole](const std::string& id) {
+                return std::ranges::count(whole, id) > 0;
+            };
+            const auto winnerRow = std::ranges::find(LONG_NAMES, winnerId) - LONG_NAMES.begin();
+            EXPECT_TRUE(isWhole(winnerId));
+            EXPECT_EQ(isWhole(ScriptedTable::ME), winnerRow < std::ssize(whole))
+                << "the player's own, where both fit";
+            EXPECT_LT(phone.find(winnerId).boundsIn(summary).bottom(),
+                      phone.find("timerbg").boundsIn(summary).y);
+            phone.screenshot("window-summary-" + winnerId + "-" + setup.name());
+        }
     }
 }
 
 TEST_F(WindowsTest, TheSliderSendsWhatItShowsAndStaysWithinTheLimits) {
     struct Case {
-        double minimum, maximum, held, lowest;
+        double minimum, maximum, held, lowest, highest;
     };
-    for (const Case& each :
-         {Case{200, 2000, 37.5, 163}, {8.3, 80, 0.3, 8}, {80, 80, 0, 80}, {0.4, 0.8, 0, 0.8}}) {
+    // A refill tops up what is held: at its top, the player holds the table's maximum.
+    for (const Case& each : {Case{200, 2000, 37.5, 163, 1962},
+                             {200, 1000, 37.5, 163, 962},
+                             {8.3, 80, 0.3, 8, 79},
+                             {80, 80, 0, 80, 80},
+                             {0.4, 0.8, 0, 0.8, 0.8}}) {
         openTable("strikes");
         table->game.tableConfigVO.minimumLockAmount.amount = each.minimum;
         table->game.tableConfigVO.maximumLockAmount.amount = each.maximum;
+        openBuyIn({BuyInPurpose::Refill, 0, each.held});
+        EXPECT_TRUE(phone.shows(fmt::format("{} Chips", core::numberText(each.maximum - each.held))));
+        phone.tap("Ok");
+        EXPECT_EQ(sent.back(), (Json{{"Chips", each.highest}}));
+
         openBuyIn({BuyInPurpose::Refill, 0, each.held});
         slideToMinimum();
         EXPECT_EQ(

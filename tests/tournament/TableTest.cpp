@@ -154,7 +154,7 @@ TEST_F(TourneyPlay, AWonDealIsFollowedByAFreshTable) {
     EXPECT_THAT(local.sent("error"), IsEmpty());
 }
 
-TEST_F(TourneyPlay, OneLeaveIsSentAtATimeAndAFailedOneKeepsTheTable) {
+TEST_F(TourneyPlay, OneLeaveIsSentAtATimeAndAFailedOneKeepsTheTableAndSaysSo) {
     startTournament();
     waitForDeal();
     network.routeCall("tournament.leave", {.delay = 2s, .failure = "Connection reset"});
@@ -165,10 +165,47 @@ TEST_F(TourneyPlay, OneLeaveIsSentAtATimeAndAFailedOneKeepsTheTable) {
     clock.advance(3s);
     EXPECT_EQ(network.callsOf("tournament.leave").size(), 1u);
     ASSERT_TRUE(isAtTable());
+    EXPECT_TRUE(phone.showsTextWith("The tournament has not confirmed that you left it"));
+    press("Ok");
 
     leaveTable();
     EXPECT_EQ(network.callsOf("tournament.leave").size(), 2u);
 }
+
+/// How the tournament service answers a leave.
+struct LeaveAnswer {
+    std::string name;
+    Reply reply;
+    bool isTold;
+};
+
+class TourneyEnd : public TourneyPlay, public testing::WithParamInterface<LeaveAnswer> {};
+
+TEST_P(TourneyEnd, OutOfTheRoundThePlayerLeavesTheTableWhateverTheLeaveCallDoes) {
+    runOutOfChips();
+    press("No");
+    network.routeCall("tournament.leave", GetParam().reply);
+    tell("tournament_player_state", {{"state", "finished"}});
+    ASSERT_TRUE(phone.shows(ELIMINATED));
+    press("Ok");
+    EXPECT_FALSE(isAtTable()) << "nothing is at stake any more";
+    EXPECT_EQ(network.callsOf("tournament.leave").size(), 1u);
+    clock.advance(1s);
+    EXPECT_EQ(phone.showsTextWith("The tournament has not confirmed that you left it"), GetParam().isTold);
+    phone.screenshot("tournament-left-" + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachAnswer, TourneyEnd,
+    testing::Values(
+        LeaveAnswer{"confirmed", {.body = R"({"jsonrpc": "2.0", "id": "json-rpc", "result": true})"}, false},
+        LeaveAnswer{"error_page", {.body = R"({"error": {"message": "Bad gateway"}})", .status = 502}, true},
+        LeaveAnswer{
+            "error_object",
+            {.body = R"({"jsonrpc": "2.0", "id": "json-rpc", "error": {"message": "No such player"}})"},
+            true},
+        LeaveAnswer{"cut", Reply::fail(), true}, LeaveAnswer{"no_answer", Reply::stall(), false}),
+    [](const testing::TestParamInfo<LeaveAnswer>& info) { return info.param.name; });
 
 TEST_F(TourneyPlay, WhoHasLeftIsGivenNoFurtherTable) {
     startTournament();

@@ -14,6 +14,8 @@ namespace rummy::model {
 inline constexpr int CLIENT_SEAT_COUNT = 6;
 /// The place facing the bottom one, where a two-seat table draws its second seat.
 inline constexpr int OPPOSITE_CLIENT_SEAT = 3;
+/// No place: the dealer's, when they hold no seat.
+inline constexpr int NO_SEAT = -1;
 
 /// One occupied seat.
 struct SeatDetailVO {
@@ -69,7 +71,7 @@ struct GameInfoVO {
 
 /// Who deals and who cuts.
 struct DealerVO {
-    /// The dealer's client seat.
+    /// The dealer's client seat, or `NO_SEAT`.
     int seatId = 0;
     /// The dealer's client seat at the time of the cut.
     int cutSeatId = 0;

@@ -110,7 +110,7 @@ void SessionFlow::showPremiumAppPopUP() {
         Global::showTryPremiumAppPopup = false;
     };
     _router.alerts->offer(ui::langText("TryPremiumApp"), {{"Download", download}, {"Later", decline}},
-                          "Tourney Information");
+                          ui::langText("TryPremiumAppTitle"));
 }
 
 } // namespace rummy::screens

@@ -111,7 +111,8 @@ PendingInvokation TourneyRegisterRequestor::unregistrationAnswers(const TourneyR
 
 void TourneyTableRequestor::call(std::string_view method, const TourneyRound& round,
                                  const std::string& serverId, const platform::Event<>& success,
-                                 std::function<void(const Json&)> onFault) {
+                                 std::function<void(const Json&)> onFault,
+                                 std::function<void()> onTransportFailure) {
     const auto ending = [this](auto then) {
         return [this, then](const auto& answer) {
             _isPending = false;
@@ -121,7 +122,11 @@ void TourneyTableRequestor::call(std::string_view method, const TourneyRound& ro
     _isPending = true;
     callTournament(*this, method, round, serverId,
                    {ending([this, success](const Json&) { dispatch(success); }), ending(std::move(onFault)),
-                    [this](const std::string&) { _isPending = false; }});
+                    [this, onTransportFailure](const std::string&) {
+                        _isPending = false;
+                        if (onTransportFailure)
+                            onTransportFailure();
+                    }});
 }
 
 void RejoinTournamentAPIRequestor::rejoin(const TourneyRound& round, const std::string& serverId) {
@@ -131,15 +136,25 @@ void RejoinTournamentAPIRequestor::rejoin(const TourneyRound& round, const std::
 }
 
 void LeaveTournamentAPIRequestor::leaveTournament(const TourneyRound& round, const std::string& serverId) {
-    call(LEAVE_METHOD, round, serverId, TourneyDataEvent::ON_TOURNEY_LEAVE_CONFIRM,
-         [this](const Json& fault) {
-             dispatch(TourneyDataEvent::ON_FAIL, {textOf(fault), codeOf(fault)});
-         });
+    call(
+        LEAVE_METHOD, round, serverId, TourneyDataEvent::ON_TOURNEY_LEAVE_CONFIRM,
+        [this](const Json& fault) {
+            dispatch(TourneyDataEvent::ON_FAIL, {textOf(fault), codeOf(fault)});
+        },
+        [this] {
+            dispatch(TourneyDataEvent::ON_FAIL, {CONNECTION_PROBLEM, ""});
+        });
 }
 
 void LeaveTournamentAPIRequestor::leaveUnheard(platform::Object& owner, const TourneyRound& round,
-                                               const std::string& serverId) {
-    callTournament(owner, LEAVE_METHOD, round, serverId, {});
+                                               const std::string& serverId,
+                                               std::function<void(const std::string& failure)> onFailure) {
+    PendingInvokation pending;
+    if (onFailure) {
+        pending.handleError = [onFailure](const Json& fault) { onFailure(textOf(fault)); };
+        pending.otherErrors = [onFailure](const std::string&) { onFailure(CONNECTION_PROBLEM); };
+    }
+    callTournament(owner, LEAVE_METHOD, round, serverId, std::move(pending));
 }
 
 } // namespace rummy::services

@@ -25,7 +25,8 @@ public:
 
 protected:
     void call(std::string_view method, const model::TourneyRound& round, const std::string& serverId,
-              const platform::Event<>& success, std::function<void(const core::Json& fault)> onFault);
+              const platform::Event<>& success, std::function<void(const core::Json& fault)> onFault,
+              std::function<void()> onTransportFailure = {});
 
 private:
     bool _isPending = false;
@@ -38,14 +39,15 @@ public:
     void rejoin(const model::TourneyRound& round, const std::string& serverId);
 };
 
-/// Answers with `ON_TOURNEY_LEAVE_CONFIRM` or `ON_FAIL` of `TourneyDataEvent`; a transport failure raises
-/// nothing.
+/// Answers with `ON_TOURNEY_LEAVE_CONFIRM` or `ON_FAIL` of `TourneyDataEvent`, a transport failure included.
 class LeaveTournamentAPIRequestor : public TourneyTableRequestor {
 public:
     void leaveTournament(const model::TourneyRound& round, const std::string& serverId);
-    /// The same call, which lasts as long as that owner and raises nothing.
+    /// The same call, which lasts as long as that owner and raises nothing. A refusal or a transport failure
+    /// is told to `onFailure` with the words to show, when it is given.
     static void leaveUnheard(platform::Object& owner, const model::TourneyRound& round,
-                             const std::string& serverId);
+                             const std::string& serverId,
+                             std::function<void(const std::string& failure)> onFailure = {});
 };
 
 } // namespace rummy::services

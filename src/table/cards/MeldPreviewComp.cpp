@@ -103,6 +103,11 @@ void MeldPreviewComp::addAnswerButtons() {
 
 void MeldPreviewComp::showMeldCards(const rules::CardGroups& groups) {
     clearCards();
+    // No hand, no score: what is declared is the server's hand, which the table has not shown yet.
+    if (std::ranges::all_of(groups, [](const auto& group) { return group.empty(); })) {
+        logTable("Meld preview asked for without cards");
+        return;
+    }
     const auto& jokers = msgModel->game().jokerVO;
     auto& validator = model::QVAppModel::getInstance().cardGroupValidator;
     const auto results = validator.inititiateMeldValidation(groups, jokers.jokers);
@@ -123,7 +128,8 @@ void MeldPreviewComp::showMeldCards(const rules::CardGroups& groups) {
         x += groupStep - CARD_STEP;
     }
     // A hand that is nearly all single cards is wider than the panel.
-    _row->setScale(std::min((_panelWidth - 2 * ROW_POSITION.x) / _row->localBounds().width, 1.0));
+    if (const double width = _row->localBounds().width; width > 0)
+        _row->setScale(std::min((_panelWidth - 2 * ROW_POSITION.x) / width, 1.0));
 
     _row->setX((_panelWidth - _row->width()) / 2);
     showHandScore(validator.finalScore());

@@ -101,21 +101,31 @@ void TableCardsView::distributePlayerCards(bool isCardInGame) {
             dealSeat(*seat);
     if (!game().handVO.cards.empty())
         playSound("deal");
+    if (isNewHand && _isDeclareDue)
+        showDeclareButton();
     if (isNewHand) {
         showActionButtons();
         offerSort();
     }
 }
 
+bool TableCardsView::isHandDue() const {
+    return _playerCardsComp->hasNewHand() && !game().handVO.cards.empty() && takesHand();
+}
+
 bool TableCardsView::dealHand(bool isCardInGame) {
     if (!_playerCardsComp->hasNewHand())
         return false;
     _playerCardsComp->destroy();
-    const auto* seat = game().seatsVO.find(model::QVAppModel::alias());
-    if (seat && game().gameInfoVO.isPlayerActive && !seat->isOutOfGame() &&
-        seat->state != RummyEnums::PLAYERSTATE_MELDED)
+    if (takesHand())
         _playerCardsComp->distributePlayerCards(isCardInGame);
     return _playerCardsComp->isCardsInGame();
+}
+
+bool TableCardsView::takesHand() const {
+    const auto* seat = game().seatsVO.find(model::QVAppModel::alias());
+    return seat && game().gameInfoVO.isPlayerActive && !seat->isOutOfGame() &&
+           seat->state != RummyEnums::PLAYERSTATE_MELDED;
 }
 
 void TableCardsView::dealSeat(const model::SeatDetailVO& seat) {

@@ -65,6 +65,10 @@ void TableCardsView::showTurnChange() {
         playSound("turnbell");
 }
 
+void TableCardsView::followTurn() {
+    enablePiles(_myTurn && game().stateVO.state == RummyEnums::STATE_PLAY);
+}
+
 void TableCardsView::disableSortButton() {
     _userButtonsComp->sortBtnEnable(false);
 }
@@ -203,8 +207,11 @@ void TableCardsView::onShowCard() {
 }
 
 void TableCardsView::showDeclareButton() {
-    if (PlayerStanding(*msgModel).isContending())
-        _userButtonsComp->declareBtnVisible(true);
+    if (!PlayerStanding(*msgModel).isContending())
+        return;
+    // After a reconnect the declare can be due before the hand is back, which then brings DECLARE along.
+    _isDeclareDue = !_playerCardsComp->isCardsInGame();
+    _userButtonsComp->declareBtnVisible(!_isDeclareDue);
 }
 
 void TableCardsView::onMeldPreviewResponse() {

@@ -124,6 +124,7 @@ void TableCardsView::cleanUpPlayerCards() {
     if (_playerCardsComp->isCardsInGame())
         _lastHand = _playerCardsComp->getMeldCardsData();
     _sortOffer.cancel();
+    _isDeclareDue = false;
     _userButtonsComp->hideAllButtons();
     _playerCardsComp->destroy();
     enablePiles(false);

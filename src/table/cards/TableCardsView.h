@@ -39,6 +39,8 @@ public:
     void cleanDeckCutComp();
     /// Called again during a game, it replaces the player's cards only if a new "hand" message has come.
     void dealAllCards();
+    /// The record holds a hand that the player's seat takes and that is not on the table yet.
+    bool isHandDue() const;
 
     // Turns.
     void handleState();
@@ -47,6 +49,8 @@ public:
     /// Raises `DROP_CARDS`, in place of offering the piles, when an advance drop is armed.
     void showTurnChange();
     bool getIsMyTurn() const { return _myTurn; }
+    /// The piles answer the player on their turn while the game is in play, as the latest turn and state say.
+    void followTurn();
     /// While a pick is on its way to the server; `enableSortButton` is for when it is refused.
     void disableSortButton();
     void enableSortButton();
@@ -105,6 +109,7 @@ private:
     void distributePlayerCards(bool isCardInGame);
     /// Answers whether the player has got new cards.
     bool dealHand(bool isCardInGame);
+    bool takesHand() const;
     void dealSeat(const model::SeatDetailVO& seat);
     void showActionButtons();
     void offerSort();
@@ -137,6 +142,8 @@ private:
     bool _isDealDue = false;
     /// This game's cards are on the table.
     bool _isDealt = false;
+    /// DECLARE waits for the hand to be on the table.
+    bool _isDeclareDue = false;
     platform::Slot _sortOffer;
 
     bool _myTurn = false;

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "model/QVAppModel.h"
 #include "model/events/GameUIEvent.h"
+#include "platform/Clock.h"
 #include "table/TableContext.h"
 #include "table/TableTexts.h"
 #include "table/seats/AvatarTimerComp.h"
@@ -226,13 +227,17 @@ void Avatar::showActive(bool isActive) {
 
 void Avatar::startTurnCountdown() {
     constexpr int EXTRA = AvatarTimerComp::EXTRA_SECONDS;
-    const int seconds = core::toInt32(core::roundHalfUp(game().stateVO.remainingTime));
+    // The server's time, less what has passed since it said so: the turn may be told after its state.
+    const auto& state = game().stateVO;
+    const double secondsSaid =
+        state.remainingTime - (platform::Clock::current().elapsed() - state.receivedAt).count();
+    const int seconds = core::toInt32(core::roundHalfUp(secondsSaid));
     // Outside tournaments the server's time includes the extra time, so its last seconds are the extra
     // time's.
-    if (!msgModel->isMultiWinnerTourney && seconds > 0)
-        _timerComp->startCountDown(seconds - EXTRA, std::min(seconds, EXTRA));
-    else
+    if (msgModel->isMultiWinnerTourney)
         _timerComp->startCountDown(seconds);
+    else
+        _timerComp->startCountDown(std::max(seconds, EXTRA) - EXTRA, std::clamp(seconds, 0, EXTRA));
 }
 
 void Avatar::clearAvatar() {

@@ -63,7 +63,7 @@ void AvatarTimerComp::startExtraTime(int seconds) {
 
 void AvatarTimerComp::onTick() {
     --_remainingTime;
-    if (isPlayer && _remainingTime <= AUDIBLE_FROM)
+    if (isPlayer && _remainingTime <= AUDIBLE_FROM && _remainingTime >= 0)
         playSound("timeTicker");
     if (_remainingTime > 0) {
         _timerTxt.setText(std::to_string(_remainingTime));

@@ -90,7 +90,11 @@ void OnTableDisplayComp::updateStarting() {
     if (_countdown.isActive())
         cleanUp();
     if (seconds > 0)
-        startTickerTimer(seconds);
+        return startTickerTimer(seconds);
+    // The start is due: the line says so, rather than that the table still waits for players.
+    _remainingTime = 0;
+    showInfoText(filled("Starting", "0"));
+    dispatch(model::GameUIEvent::DISABLE_CLOSE_GAME);
 }
 
 void OnTableDisplayComp::startTickerTimer(int seconds) {

@@ -77,8 +77,9 @@ void BuyInWindow::updateData(const model::BuyInPrompt& prompt) {
         _balance->setText({});
 
     const model::TableConfigVO& config = game().tableConfigVO;
+    // Both ends are what the player brings, on top of what they hold at the table.
     const double minimum = core::roundAmount(config.minimumLockAmount.amount - prompt.inGameAmt);
-    const double maximum = config.maximumLockAmount.amount;
+    const double maximum = core::roundAmount(config.maximumLockAmount.amount - prompt.inGameAmt);
     _minimum->setText(withUnit(minimum));
     _maximum->setText(withUnit(maximum));
 

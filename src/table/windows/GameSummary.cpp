@@ -26,7 +26,8 @@ constexpr double MARGIN = 8;
 constexpr double TITLE_HEIGHT = 50;
 constexpr double LIST_HEIGHT = 375;
 constexpr double FIRST_ROW_TOP = 16;
-constexpr double ROW_STEP = PlayerGameSummary::SIZE.height + 8;
+constexpr double ROW_GAP = 8;
+constexpr double ROW_STEP = PlayerGameSummary::SIZE.height + ROW_GAP;
 constexpr double JOKER_SCALE = 0.7;
 constexpr double DEGREES_PER_FRAME = 1.5;
 
@@ -52,6 +53,7 @@ void GameSummary::createView() {
 void GameSummary::createList(const Rect& box) {
     addRectangle(box, ThemeProps::WHITE_COLOR);
     _list = &add<platform::ScrollContainer>(platform::Size{box.width, box.height});
+    _listHeight = box.height;
     _list->setPosition(box.x, box.y);
     _list->setThumb(getNewAppUIImage("scrollbtn"));
 }
@@ -125,21 +127,41 @@ void GameSummary::updateJoker() {
 void GameSummary::updateRows() {
     _list->content().removeChildren();
     double top = FIRST_ROW_TOP;
-    std::optional<double> winnerBottom;
+    std::optional<int> winner;
+    std::optional<int> own;
     int index = 0;
     for (const model::PlayerScoreVO& entry : game().scoreVO.playersScore) {
         if (index == model::CLIENT_SEAT_COUNT)
             break;
+        if (entry.isWinner() && !winner)
+            winner = index;
+        if (isOwn(entry.id) && !own)
+            own = index;
         _list->content()
             .add<PlayerGameSummary>(index++, entry, game())
             .setPosition((_list->width() - PlayerGameSummary::SIZE.width) / 2, top);
-        if (entry.isWinner() && !winnerBottom)
-            winnerBottom = top + PlayerGameSummary::SIZE.height;
         top += ROW_STEP;
     }
-    _list->setContentLength(top);
-    // The list shows the top rows, the player's own first, and the winner wherever they are.
-    _list->scrollTo(std::max(0.0, winnerBottom.value_or(0) + FIRST_ROW_TOP - _list->height()));
+    // The list reaches far enough for its first row in sight to stand at its top.
+    const int first = firstRowInSight(index, winner, own);
+    // A row below the first keeps the gap between rows above it.
+    const double position = first == 0 ? 0 : first * ROW_STEP + FIRST_ROW_TOP - ROW_GAP;
+    _list->setContentLength(std::max(top, position + _listHeight));
+    _list->scrollTo(position);
+}
+
+int GameSummary::firstRowInSight(int rows, std::optional<int> winner, std::optional<int> own) const {
+    // Whole rows only, so that none is cut under the title band.
+    const int inSight = std::max(1, static_cast<int>((_listHeight - FIRST_ROW_TOP + ROW_GAP) / ROW_STEP));
+    int first = winner ? std::max(0, *winner - inSight + 1) : 0;
+    // The player's own row stays in sight with the winner's, where both fit.
+    if (own && winner && std::abs(*own - *winner) < inSight) {
+        if (*own < first)
+            first = *own;
+        else if (*own >= first + inSight)
+            first = *own - inSight + 1;
+    }
+    return std::clamp(first, 0, std::max(0, rows - 1));
 }
 
 void GameSummary::startCountdown() {

@@ -2,6 +2,8 @@
 
 #include "table/windows/TableWindow.h"
 
+#include <optional>
+
 namespace rummy::platform {
 class ScrollContainer;
 }
@@ -28,11 +30,14 @@ private:
     void updateTitle(bool isMouseClick);
     void updateJoker();
     void updateRows();
+    /// The row at the top of the list, which shows the winner's row whole.
+    int firstRowInSight(int rows, std::optional<int> winner, std::optional<int> own) const;
     void startCountdown();
     void makeOffer();
 
     Label* _title = nullptr;
     platform::ScrollContainer* _list = nullptr;
+    double _listHeight = 0;
     Button* _rejoinButton = nullptr;
     Label* _rejoinCaption = nullptr;
     Button* _splitButton = nullptr;

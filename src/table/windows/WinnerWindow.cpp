@@ -1,15 +1,18 @@
 #include "table/windows/WinnerWindow.h"
 
+#include "core/Global.h"
 #include "core/Numbers.h"
 #include "model/QVAppModel.h"
 #include "table/TableContext.h"
 #include "table/TableTexts.h"
 #include "table/seats/AvatarUser.h"
 #include "ui/Layout.h"
+#include "ui/alerts/AlertButton.h"
 #include "ui/alerts/GenericPopBg.h"
 
 namespace rummy::table {
 
+using core::Global;
 using model::QVAppModel;
 using ui::ThemeProps;
 
@@ -22,6 +25,8 @@ constexpr double FIRST_ROW_TOP = 85;
 constexpr double ROW_STEP = 60;
 constexpr double ROW_WIDTH = 390;
 constexpr double QUESTION_TOP = 340;
+/// Between the last row and a lone button.
+constexpr double BUTTON_GAP = 35;
 constexpr double BUTTONS_TOP = 415;
 
 /// Cuts the text rather than the number, since 19.99 x 100 falls just short of 1999.
@@ -61,6 +66,10 @@ void WinnerWindow::createView() {
         hide();
     };
     _buttons = &addChoices({PANEL.width / 2, 0}, {"Yes", playOn}, {"No", [this] { hide(); }});
+    _close = &_buttons->addChild(ui::AlertButton::makeButton("Ok"));
+    _close->setX(-Global::BUTTON_WIDTH / 2);
+    _close->setTouchMargin(Global::PADDING);
+    listen(*_close, platform::TouchEvent::TAP, [this] { hide(); });
 }
 
 void WinnerWindow::update() {
@@ -72,7 +81,13 @@ void WinnerWindow::update() {
                 .setY(static_cast<double>(index) * ROW_STEP);
     }
 
-    const double unused = static_cast<double>(MAX_ROWS - _rows->children().size()) * ROW_STEP;
+    const bool isAsked = game().gameInfoVO.isPlayerActive;
+    _question->setVisible(isAsked);
+    for (const auto& button : _buttons->children())
+        button->setVisible(isAsked == (button.get() != _close));
+    double unused = static_cast<double>(MAX_ROWS - _rows->children().size()) * ROW_STEP;
+    if (!isAsked)
+        unused += BUTTONS_TOP - (FIRST_ROW_TOP + static_cast<double>(MAX_ROWS) * ROW_STEP + BUTTON_GAP);
     _panel->setHeight(PANEL.height - unused);
     _question->setY(QUESTION_TOP - unused);
     _buttons->setY(BUTTONS_TOP - unused);

@@ -4,7 +4,8 @@
 
 namespace rummy::table {
 
-/// The winners of a pool or deals table, and the question whether to play another round.
+/// The winners of a pool or deals table, and the question whether to play another round, which a watcher is
+/// not asked.
 class WinnerWindow : public TableWindow {
 public:
     /// Also forgets the player's previous answer.
@@ -19,6 +20,7 @@ private:
     Sprite* _rows = nullptr;
     Label* _question = nullptr;
     Sprite* _buttons = nullptr;
+    Button* _close = nullptr;
 };
 
 } // namespace rummy::table

@@ -33,8 +33,8 @@ public:
     /// From now on nothing gets through in either direction, though the stream stays open.
     void stall() { _isStalled = true; }
     bool isStalled() const { return _isStalled; }
-    /// Neither stalled nor held up by a hanging server.
-    bool isAnswering() const { return !_isStalled && !isHanging(); }
+    /// Neither stalled nor held up by a hanging server, nor holding what it heard or said while it hung.
+    bool isAnswering() const { return !_isStalled && !isHanging() && !_answerCheck.isActive(); }
 
 private:
     enum class Phase { Http, Challenge, Frames, Closed };

@@ -59,7 +59,9 @@ bool storeTableConfig(model::RummyGameVO& game, const Json& data) {
     if (!data.is_object())
         return reportMissing("data");
     game.tableConfigVO.id = textAt(data, "id");
-    game.gameInfoVO = {.gameId = parseInt(game.gameIdVO.gameId), .roundId = parseInt(game.roundVO.roundId)};
+    // The seats stay as the server last told them: it may send them before the configuration, or not again.
+    game.gameInfoVO.gameId = parseInt(game.gameIdVO.gameId);
+    game.gameInfoVO.roundId = parseInt(game.roundVO.roundId);
     const Json& config = member(data, "config");
     return config.is_object() ? readConfig(game.tableConfigVO, config) : reportMissing("config");
 }

@@ -139,7 +139,12 @@ void SeatKeeper::reArrangeSeats() {
 }
 
 void SeatKeeper::correctDealerPosition() {
-    _game.dealerVO.seatId = QVAppModel::getInstance().getClientSeatID(_dealerPosition, _game.seatsVO);
+    // A dealer who has left marks no seat, least of all the player's own.
+    const auto& seats = _game.seatsVO.seats;
+    const bool isSeated = std::ranges::any_of(
+        seats, [this](const auto& seat) { return seat && seat->serverSeatNumber == _dealerPosition; });
+    _game.dealerVO.seatId =
+        isSeated ? QVAppModel::getInstance().getClientSeatID(_dealerPosition, _game.seatsVO) : model::NO_SEAT;
 }
 
 std::vector<std::string> SeatKeeper::checkUserLeft(std::vector<std::string> players) {

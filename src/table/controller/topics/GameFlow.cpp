@@ -37,7 +37,7 @@ void GameFlow::react(const std::string& messageClass) {
         {"drop", &GameFlow::handleDrop},
         {"game_id", &GameFlow::handleGameId},
         {"hand", &GameFlow::handleHand},
-        {"joker", &GameFlow::checkToDealCards},
+        {"joker", &GameFlow::handleJoker},
         {"meld", &GameFlow::handleMeld},
         {"open_card", &GameFlow::handleOpenCard},
         {"pick", &GameFlow::handlePick},
@@ -68,6 +68,7 @@ void GameFlow::clearGame() {
     _views.cards.showDropSelected(false);
     _parts.moves->endDeclare();
     _isDealt = false;
+    _dealParts.reset();
 }
 
 void GameFlow::handleTableConfig() {
@@ -116,6 +117,9 @@ void GameFlow::updateGameSummaryBtnState() {
 }
 
 void GameFlow::handleStateInfo() {
+    // The deal of the game before is over, and the next one must be told whole.
+    if (!isDealUnderWay())
+        _dealParts.reset();
     _views.cards.handleState();
     if (std::exchange(_isNewGame, false))
         updateNewGameDisplay();
@@ -132,6 +136,7 @@ void GameFlow::handleStateInfo() {
     if (isInState(RummyEnums::STATE_STARTING))
         _views.clock.resetTimer();
     refreshSeats();
+    followSeatsAndState();
     _parts.windows->handleOtherWindows();
 }
 
@@ -156,7 +161,6 @@ void GameFlow::showStateOnFelt() {
 void GameFlow::updateNewGameDisplay() {
     _views.cards.showDropSelected(false);
     furnishTable();
-    _messageIndex = 0;
     if (!_isDealt)
         _views.clock.resetTimer();
 }
@@ -170,6 +174,7 @@ void GameFlow::furnishTable() {
 
 void GameFlow::handleSeatInfo() {
     refreshSeats();
+    followSeatsAndState();
     _parts.windows->followSeats();
 }
 
@@ -187,31 +192,48 @@ void GameFlow::checkSeatsState() {
 }
 
 void GameFlow::handleDealer() {
-    _game.handVO.cards.clear();
+    // The dealer of a deal to come; after a reconnect the server names the dealer of the deal under way,
+    // whose hand stays.
+    if (!isDealUnderWay())
+        _game.handVO.cards.clear();
     if (isInState(RummyEnums::STATE_DECKCUT) && !_game.dealerVO.cutPlayerId.empty())
         _views.cards.checkToShowDeckCut();
 }
 
 void GameFlow::handleHand() {
-    // A reconnect can set the count back in the middle of a game, and the server's hand must still be shown.
-    if (_isDealt) {
-        ++_messageIndex;
-        dealCards();
-    } else {
-        checkToDealCards();
-    }
+    addDealPart(HAND_PART);
+}
+
+void GameFlow::handleJoker() {
+    addDealPart(JOKER_PART);
 }
 
 void GameFlow::handleOpenCard() {
-    checkToDealCards();
+    addDealPart(OPEN_CARD_PART);
     _views.cards.showDiscardedCard();
 }
 
-void GameFlow::checkToDealCards() {
-    // Who only watches gets no hand.
-    const int messagesOfDeal = PlayerStanding(_model).isPlaying ? 3 : 2;
-    if (++_messageIndex >= messagesOfDeal)
+void GameFlow::addDealPart(std::size_t part) {
+    _dealParts.set(part);
+    // Dealt already, the table shows the new record at once: a hand asked for again, or the joker that
+    // marks the wild cards of a hand that came before it.
+    if (_isDealt)
         dealCards();
+    else
+        dealIfComplete();
+}
+
+void GameFlow::dealIfComplete() {
+    // Who only watches gets no hand.
+    const bool needsHand = PlayerStanding(_model).isPlaying;
+    if (_dealParts[JOKER_PART] && _dealParts[OPEN_CARD_PART] && (_dealParts[HAND_PART] || !needsHand))
+        dealCards();
+}
+
+void GameFlow::followSeatsAndState() {
+    if (isDealUnderWay() && (!_isDealt || _views.cards.isHandDue()))
+        dealIfComplete();
+    showTurnAndDealer();
 }
 
 void GameFlow::dealCards() {
@@ -227,6 +249,21 @@ void GameFlow::dealCards() {
                                     (!player.isActive || isInPlay || isInState(RummyEnums::STATE_GAME)));
     if (!_game.handVO.cards.empty() && player.isActive && isInPlay)
         _parts.moves->pickApproved();
+}
+
+bool GameFlow::isDealUnderWay() const {
+    return !_game.stateVO.isBetweenGames() && !isInState(RummyEnums::STATE_TOSS) &&
+           !isInState(RummyEnums::STATE_DECKCUT);
+}
+
+void GameFlow::showTurnAndDealer() {
+    if (isInState(RummyEnums::STATE_PLAY)) {
+        _views.seats.showActive();
+        _views.cards.followTurn();
+    } else if (_game.stateVO.isBetweenGames())
+        _views.seats.stopTimer();
+    if (_views.dealerIcon && _views.dealerIcon->isVisible())
+        _views.dealerIcon->showDealerIcon(_game.dealerVO.seatId);
 }
 
 void GameFlow::handleTurn() {
@@ -333,7 +370,6 @@ void GameFlow::handleScore() {
         clearGame();
     }
     _views.seats.updatePlayerData();
-    _messageIndex = 0;
     _isCardDropped = _isCardMelded = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "table/controller/TableTopic.h"
 
+#include <bitset>
 #include <string>
 
 namespace rummy::table {
@@ -36,9 +37,18 @@ private:
     // A game.
     void handleDealer();
     void handleHand();
+    void handleJoker();
     void handleOpenCard();
-    void checkToDealCards();
+    /// Each part of the deal that comes lays out the table again once all have come.
+    void addDealPart(std::size_t part);
+    /// Whatever order the server has told the deal in, the table then shows what the records hold.
+    void dealIfComplete();
     void dealCards();
+    /// Seats and the state say who takes a hand and when the deal is under way, and they may come after it.
+    void followSeatsAndState();
+    bool isDealUnderWay() const;
+    /// From the latest turn, state and seats: the countdown of whose turn it is, and the dealer's marker.
+    void showTurnAndDealer();
     void handleTurn();
     void handlePick();
     void handleDiscardCard();
@@ -62,8 +72,9 @@ private:
     /// A configuration has come, and no state since.
     bool _isNewGame = false;
     bool _isFurnished = false;
-    /// How many of the deal's messages ("hand", "joker" and "open_card") have come, in any order.
-    int _messageIndex = 0;
+    /// Which of the deal's messages ("hand", "joker" and "open_card") have come since the deal began.
+    static constexpr std::size_t HAND_PART = 0, JOKER_PART = 1, OPEN_CARD_PART = 2;
+    std::bitset<3> _dealParts;
     /// This game's cards are on the table.
     bool _isDealt = false;
     /// The player is out of this game by a drop or a wrong show, or has declared in it.

@@ -102,7 +102,6 @@ bool PlayerMoves::checkSelection() {
 void PlayerMoves::showMeldPreview(const rules::CardGroups& groups) {
     _views.meldPreview.bringToFront();
     _views.meldPreview.showMeldCards(groups);
-    _views.meldPreview.setVisible(true);
 }
 
 void PlayerMoves::hideMeldPreview() {

@@ -84,6 +84,9 @@ void TableLeaving::handleTableStand() {
 }
 
 void TableLeaving::onDisableCloseGame() {
+    // Only who is seated for the coming deal has something at stake in it.
+    if (!_game.gameInfoVO.isPlayerActive)
+        return;
     allowLeaving(false);
     _parts.alerts->hideGameAlert();
 }

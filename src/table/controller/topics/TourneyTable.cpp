@@ -1,5 +1,6 @@
 #include "table/controller/topics/TourneyTable.h"
 
+#include "core/Text.h"
 #include "model/events/AppUIEvent.h"
 #include "model/events/GameUIEvent.h"
 #include "model/events/TourneyDataEvent.h"
@@ -24,6 +25,10 @@ namespace {
 
 constexpr auto POLL_INTERVAL = 5s;
 
+std::string leaveFailure(const std::string& reason) {
+    return core::replaceFirst(ui::langText("TOU_LEAVE_FAIL"), "xxx", reason);
+}
+
 } // namespace
 
 TourneyTable::TourneyTable(TableParts& parts)
@@ -32,6 +37,9 @@ TourneyTable::TourneyTable(TableParts& parts)
     _model.tourneyVO.emplace();
     listen(*_leaveTourneyRequestor, model::TourneyDataEvent::ON_TOURNEY_LEAVE_CONFIRM,
            [this] { _parts.leaving->leaveAndClose(); });
+    listen(
+        *_leaveTourneyRequestor, model::TourneyDataEvent::ON_FAIL,
+        [this](const model::TourneyFault& fault) { _parts.alerts->showGameAlert(leaveFailure(fault.mess)); });
 }
 
 TourneyTable::~TourneyTable() = default;
@@ -121,8 +129,8 @@ void TourneyTable::showElimination() {
 
 void TourneyTable::showFinalAlert(std::string_view textName) {
     const auto leave = [this] {
-        leaveTourneyRequest();
         _parts.alerts->hideAllAlerts();
+        leaveTourneyRequest();
     };
     _parts.alerts->showGameAlert(ui::langText(textName), leave, TableAlerts::TOURNEY_ALERT);
 }
@@ -201,8 +209,28 @@ void TourneyTable::clearTable() {
 }
 
 void TourneyTable::leaveTourneyRequest() {
+    if (isRoundOver())
+        return leaveEndedRound();
     if (!_leaveTourneyRequestor->isPending())
         _leaveTourneyRequestor->leaveTournament({_model.tourneyId, _model.roundId}, tourneyVO().serverID);
+}
+
+bool TourneyTable::isRoundOver() const {
+    const TourneyVO& tourney = _model.tourneyVO.value();
+    return tourney.state == "winners" || tourney.playerState == "finished" ||
+           (tourney.state == "finish" && _table.isWaitingForTable());
+}
+
+void TourneyTable::leaveEndedRound() {
+    // The call outlasts the table, so it is made in the name of the table's owner, which tells the player
+    // in the lobby what came of it.
+    platform::Sprite& owner = *_table.parent();
+    LeaveTournamentAPIRequestor::leaveUnheard(owner, {_model.tourneyId, _model.roundId}, tourneyVO().serverID,
+                                              [&owner](const std::string& failure) {
+                                                  owner.dispatch(model::AppUIEvent::SHOW_VIEWMEDIATOR_ALERT,
+                                                                 leaveFailure(failure));
+                                              });
+    _parts.leaving->leaveAndClose();
 }
 
 void TourneyTable::leaveForLogout() {

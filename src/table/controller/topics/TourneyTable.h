@@ -35,7 +35,8 @@ public:
     /// The player has no table until the next allocation.
     void setToWaitingTable();
 
-    /// The table closes when the server confirms it.
+    /// While the player has something at stake the table closes when the server confirms it, and stays,
+    /// saying why, when it does not. After the round's end it closes at once, whatever the server answers.
     void leaveTourneyRequest();
     /// Tells the server, whose answer nobody waits for.
     void leaveForLogout();
@@ -45,6 +46,9 @@ private:
     void showFinishAlert();
     void showElimination();
     void showFinalAlert(std::string_view textName);
+    /// Whether the round is over for the player: its winners are out, or the player is.
+    bool isRoundOver() const;
+    void leaveEndedRound();
     void showWaitingAlert();
     void showCountdownAlert(std::string_view textName);
     void startPoll();
