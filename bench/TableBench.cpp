@@ -113,9 +113,21 @@ void MemoryAtATable(benchmark::State& state) {
 }
 BENCHMARK(MemoryAtATable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The phone's screen from the case's arguments: the upright width and height, in pixels.
+test::ClientSetup onScreen(const benchmark::State& state) {
+    test::ClientSetup setup;
+    setup.screen = {static_cast<double>(state.range(0)), static_cast<double>(state.range(1))};
+    return setup;
+}
+
+/// The common screen, and a tall one of 2.8 times its pixels.
+void onBothScreens(benchmark::internal::Benchmark* frames) {
+    frames->ArgNames({"w", "h"})->Args({640, 960})->Args({1080, 2340});
+}
+
 void FramesWhileDealing(benchmark::State& state) {
     Player player;
-    player.enterLobby();
+    player.enterLobby(onScreen(state));
     Frames frames;
     bool isCounted = false;
     for ([[maybe_unused]] auto _ : state) {
@@ -141,11 +153,12 @@ void FramesWhileDealing(benchmark::State& state) {
     }
     frames.report(state);
 }
-BENCHMARK(FramesWhileDealing)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesWhileDealing)->Apply(onBothScreens)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// The deals after the first at one table, a points table, where every game is dealt anew.
 void FramesWhileDealingAgain(benchmark::State& state) {
     Player player;
+    player.enterLobby(onScreen(state));
     player.startGame("strikes");
     Frames frames;
     bool isCounted = false;
@@ -163,7 +176,7 @@ void FramesWhileDealingAgain(benchmark::State& state) {
     }
     frames.report(state);
 }
-BENCHMARK(FramesWhileDealingAgain)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesWhileDealingAgain)->Apply(onBothScreens)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 void FramesWhileDragging(benchmark::State& state) {
     Player player;
