@@ -10,6 +10,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace rummy {
@@ -65,17 +66,26 @@ void report(benchmark::State& state, const std::string& name, Samples samples,
     state.counters[name + "_p99_" + unit] = samples.at(samples.size() * 99 / 100);
 }
 
+double wallMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 /// What frames cost, and what they paint. Counting has a cost of its own, so a frame is either timed or
-/// counted; the two kinds take turns.
+/// counted; the two kinds take turns. The toolkit hands large fills to other threads, which the main thread's
+/// time leaves out and the time on the wall does not.
 struct Frames {
     Samples cpu;
+    Samples wall;
     Samples draws;
     Samples pixels;
 
     template <class Work>
     void add(bool isCounted, Work work) {
         if (!isCounted) {
+            const double begin = wallMilliseconds();
             cpu.push_back(costOf(work));
+            wall.push_back(wallMilliseconds() - begin);
             return;
         }
         bench::PaintCount::start();
@@ -87,6 +97,7 @@ struct Frames {
 
     void report(benchmark::State& state) const {
         rummy::report(state, "frame", cpu);
+        rummy::report(state, "wall", wall);
         rummy::report(state, "draws", draws, "n");
         rummy::report(state, "painted", pixels, "Mpx");
     }
