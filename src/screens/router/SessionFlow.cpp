@@ -54,7 +54,8 @@ void SessionFlow::closeWindows() {
 
 void SessionFlow::closeLobbyWindows() {
     _views.joinPopup.hide();
-    _views.aboutUs.hide();
+    if (AboutUsScreen* about = _views.aboutUs.ifBuilt())
+        about->hide();
     _views.slideMenu.hide();
     _views.account.hide();
     _views.myTables.hide();

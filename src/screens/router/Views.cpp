@@ -36,9 +36,10 @@ Views::Views(ViewMediator& router)
       alert(hidden(router.add<ui::AlertWindow>())), joinPopup(hidden(router.add<ui::JoinAlertWindow>())),
       disconnection(hidden(router.add<DisconnectionMessageComp>())),
       account(router.add<lobby::UserDetailsComp>()),
-      registration(hidden(router.add<lobby::RegistrationComp>())),
-      forgotPassword(hidden(router.add<lobby::ForgotPasswordComp>())),
-      aboutUs(hidden(router.add<AboutUsScreen>())), networkStatus(hidden(router.add<NetworkStatus>())) {
+      registration([&router]() -> auto& { return hidden(router.add<lobby::RegistrationComp>()); }),
+      forgotPassword([&router]() -> auto& { return hidden(router.add<lobby::ForgotPasswordComp>()); }),
+      aboutUs([&router]() -> auto& { return hidden(router.add<AboutUsScreen>()); }),
+      networkStatus(hidden(router.add<NetworkStatus>())) {
     titleBar.bringToFront();
 }
 
