@@ -28,6 +28,7 @@ constexpr auto SECOND_PASS_DELAY = 200ms;
 
 OrientationPass::OrientationPass(Router& router) : Topic(router) {
     listen(_mediator, AppUIEvent::ORIENTATION_CHANGE, [this] { onOrientationChange(); });
+    _views.tourneyLobby.whenBuilt([this](lobby::TourneyLobbyComp&) { placeOverlays(); });
 }
 
 void OrientationPass::onOrientationChange() {
@@ -50,7 +51,8 @@ void OrientationPass::placeOverlays() {
     _views.joinPopup.setPosition(alertPlace);
     _views.account.setPosition(ui::layoutPosition(places.child("UserDetails")));
     _views.myTables.setPosition(ui::layoutPosition(places.child("MyTablesComp")));
-    _views.tourneyLobby.setPosition(ui::layoutPosition(places.child("TourneyLobby")));
+    if (lobby::TourneyLobbyComp* panel = _views.tourneyLobby.ifBuilt())
+        panel->setPosition(ui::layoutPosition(places.child("TourneyLobby")));
 
     NetworkStatus& icon = _views.networkStatus;
     icon.setPosition(Global::APP_WIDTH - icon.width() - 10, Global::APP_HEIGHT - icon.height());

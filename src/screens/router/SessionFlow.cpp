@@ -60,7 +60,8 @@ void SessionFlow::closeLobbyWindows() {
     _views.account.hide();
     _views.myTables.hide();
     _views.lobby.hideFavList();
-    _views.tourneyLobby.hide();
+    if (lobby::TourneyLobbyComp* panel = _views.tourneyLobby.ifBuilt())
+        panel->hide();
 }
 
 void SessionFlow::showLoginFailure(const std::string& message) {

@@ -25,13 +25,25 @@ View& hidden(View& view) {
     return view;
 }
 
+/// Just above `below`, where it would lie had it been built at the start.
+template <class View>
+View& addAbove(ViewMediator& router, const platform::DisplayObject& below) {
+    const auto& children = router.children();
+    const auto found =
+        std::ranges::find_if(children, [&](const auto& child) { return child.get() == &below; });
+    return router.addChildAt(platform::makeOwned<View>(),
+                             static_cast<std::size_t>(found - children.begin()) + 1);
+}
+
 } // namespace
 
 Views::Views(ViewMediator& router)
     : background(router.add<AppBGScreen>()), titleBar(hidden(router.add<AppTitleBar>())),
       lobby(router.add<LobbyScreen>()),
       login(hidden(router.add<LoginScreen>([&router] { return router.getOpenedGamesCount(); }))),
-      myTables(router.add<lobby::PlayerTablesComp>()), tourneyLobby(router.add<lobby::TourneyLobbyComp>()),
+      myTables(router.add<lobby::PlayerTablesComp>()), tourneyLobby([&router, &below = myTables ]() -> auto& {
+          return addAbove<lobby::TourneyLobbyComp>(router, below);
+      }),
       reportProblem(router.add<QVReportProbComp>()), slideMenu(router.add<lobby::SlideMenuContainer>("left")),
       alert(hidden(router.add<ui::AlertWindow>())), joinPopup(hidden(router.add<ui::JoinAlertWindow>())),
       disconnection(hidden(router.add<DisconnectionMessageComp>())),

@@ -71,7 +71,7 @@ struct Views {
     LobbyScreen& lobby;
     LoginScreen& login;
     lobby::PlayerTablesComp& myTables;
-    lobby::TourneyLobbyComp& tourneyLobby;
+    Later<lobby::TourneyLobbyComp> tourneyLobby;
     QVReportProbComp& reportProblem;
     lobby::SlideMenuContainer& slideMenu;
     ui::AlertWindow& alert;
