@@ -53,7 +53,8 @@ void SessionFlow::closeWindows() {
 }
 
 void SessionFlow::closeLobbyWindows() {
-    _views.joinPopup.hide();
+    if (ui::JoinAlertWindow* popup = _views.joinPopup.ifBuilt())
+        popup->hide();
     if (AboutUsScreen* about = _views.aboutUs.ifBuilt())
         about->hide();
     _views.slideMenu.hide();

@@ -30,8 +30,8 @@ class NetworkStatus;
 class QVReportProbComp;
 class ViewMediator;
 
-/// A window that the player may never open, built when it is first wanted rather than at the start. It is
-/// raised whenever it opens, so where it lies among the others before then does not matter.
+/// A window that the player may never open, built when it is first wanted rather than at the start, in the
+/// place among the others that it would have had.
 template <class View>
 class Later {
 public:
@@ -75,7 +75,7 @@ struct Views {
     QVReportProbComp& reportProblem;
     lobby::SlideMenuContainer& slideMenu;
     ui::AlertWindow& alert;
-    ui::JoinAlertWindow& joinPopup;
+    Later<ui::JoinAlertWindow> joinPopup;
     DisconnectionMessageComp& disconnection;
     lobby::UserDetailsComp& account;
     Later<lobby::RegistrationComp> registration;
