@@ -10,6 +10,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace rummy {
@@ -65,17 +66,26 @@ void report(benchmark::State& state, const std::string& name, Samples samples,
     state.counters[name + "_p99_" + unit] = samples.at(samples.size() * 99 / 100);
 }
 
+double wallMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 /// What frames cost, and what they paint. Counting has a cost of its own, so a frame is either timed or
-/// counted; the two kinds take turns.
+/// counted; the two kinds take turns. The toolkit hands large fills to other threads, which the main thread's
+/// time leaves out and the time on the wall does not.
 struct Frames {
     Samples cpu;
+    Samples wall;
     Samples draws;
     Samples pixels;
 
     template <class Work>
     void add(bool isCounted, Work work) {
         if (!isCounted) {
+            const double begin = wallMilliseconds();
             cpu.push_back(costOf(work));
+            wall.push_back(wallMilliseconds() - begin);
             return;
         }
         bench::PaintCount::start();
@@ -87,6 +97,7 @@ struct Frames {
 
     void report(benchmark::State& state) const {
         rummy::report(state, "frame", cpu);
+        rummy::report(state, "wall", wall);
         rummy::report(state, "draws", draws, "n");
         rummy::report(state, "painted", pixels, "Mpx");
     }
@@ -113,9 +124,21 @@ void MemoryAtATable(benchmark::State& state) {
 }
 BENCHMARK(MemoryAtATable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The phone's screen from the case's arguments: the upright width and height, in pixels.
+test::ClientSetup onScreen(const benchmark::State& state) {
+    test::ClientSetup setup;
+    setup.screen = {static_cast<double>(state.range(0)), static_cast<double>(state.range(1))};
+    return setup;
+}
+
+/// The common screen, and a tall one of 2.8 times its pixels.
+void onBothScreens(benchmark::internal::Benchmark* frames) {
+    frames->ArgNames({"w", "h"})->Args({640, 960})->Args({1080, 2340});
+}
+
 void FramesWhileDealing(benchmark::State& state) {
     Player player;
-    player.enterLobby();
+    player.enterLobby(onScreen(state));
     Frames frames;
     bool isCounted = false;
     for ([[maybe_unused]] auto _ : state) {
@@ -141,11 +164,12 @@ void FramesWhileDealing(benchmark::State& state) {
     }
     frames.report(state);
 }
-BENCHMARK(FramesWhileDealing)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesWhileDealing)->Apply(onBothScreens)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// The deals after the first at one table, a points table, where every game is dealt anew.
 void FramesWhileDealingAgain(benchmark::State& state) {
     Player player;
+    player.enterLobby(onScreen(state));
     player.startGame("strikes");
     Frames frames;
     bool isCounted = false;
@@ -163,7 +187,7 @@ void FramesWhileDealingAgain(benchmark::State& state) {
     }
     frames.report(state);
 }
-BENCHMARK(FramesWhileDealingAgain)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesWhileDealingAgain)->Apply(onBothScreens)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 void FramesWhileDragging(benchmark::State& state) {
     Player player;

@@ -41,9 +41,12 @@ void PlayTest::enterLobby(const ClientSetup& setup) {
 }
 
 void PlayTest::askLobby(const platform::Event<model::Row>& request, const model::Row& row) {
-    for (const auto& view : router().children())
-        if (dynamic_cast<screens::LobbyScreen*>(view.get()))
-            view->dispatch(request, row);
+    // The router may build a window in answer, and so change its children.
+    const auto& views = router().children();
+    const auto lobby = std::ranges::find_if(
+        views, [](const auto& view) { return dynamic_cast<screens::LobbyScreen*>(view.get()) != nullptr; });
+    if (lobby != views.end())
+        (*lobby)->dispatch(request, row);
     clock.advance(MOMENT);
 }
 

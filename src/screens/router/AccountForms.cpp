@@ -24,11 +24,15 @@ const model::ResponseErrorVO& lastResponse() {
 
 AccountForms::AccountForms(Router& router) : Topic(router) {
     listen(_views.login, AppUIEvent::SHOW_REGISTRATION_FORM, [this] { showRegistrationForm(); });
-    listen(_views.registration, AppUIEvent::REGISTRATION_CLOSE, [this] { handleRegistrationClose(); });
+    _views.registration.whenBuilt([this](lobby::RegistrationComp& form) {
+        listen(form, AppUIEvent::REGISTRATION_CLOSE, [this] { handleRegistrationClose(); });
+    });
     listen(_context, AppControlEvent::HANDLE_REGISTRATION_RESPONSE, [this] { onRegistrationResponse(); });
 
     listen(_views.login, AppUIEvent::SHOW_FORGOTPASSWORD_FORM, [this] { showForgotPasswordForm(); });
-    listen(_views.forgotPassword, AppUIEvent::FORGOTPASSWORD_CLOSE, [this] { handleForgotPasswordClose(); });
+    _views.forgotPassword.whenBuilt([this](lobby::ForgotPasswordComp& form) {
+        listen(form, AppUIEvent::FORGOTPASSWORD_CLOSE, [this] { handleForgotPasswordClose(); });
+    });
     listen(_context, AppControlEvent::HANDLE_FORGOTPWD_RESPONSE, [this] { onForgotPwdResponse(); });
 
     listen(_mediator, AppUIEvent::SHOW_VIEWMEDIATOR_ALERT,
@@ -45,19 +49,19 @@ void AccountForms::setOpen(Form& form, bool isOpen) {
 }
 
 void AccountForms::showRegistrationForm() {
-    setOpen(_views.registration, true);
+    setOpen(*_views.registration, true);
 }
 
 void AccountForms::handleRegistrationClose() {
-    setOpen(_views.registration, false);
+    setOpen(*_views.registration, false);
 }
 
 void AccountForms::showForgotPasswordForm() {
-    setOpen(_views.forgotPassword, true);
+    setOpen(*_views.forgotPassword, true);
 }
 
 void AccountForms::handleForgotPasswordClose() {
-    setOpen(_views.forgotPassword, false);
+    setOpen(*_views.forgotPassword, false);
 }
 
 void AccountForms::onRegistrationResponse() {
@@ -84,8 +88,8 @@ void AccountForms::onForgotPwdResponse() {
 void AccountForms::handleShowGenericAlert(const std::string& text) {
     _router.alerts->show(text, {{"Close"}});
     // The inputs stay away until the alert has gone, even if another one replaces it.
-    if (_views.registration.isVisible())
-        _views.registration.changeInputFieldsVisibility(true);
+    if (lobby::RegistrationComp* form = _views.registration.ifBuilt(); form && form->isVisible())
+        form->changeInputFieldsVisibility(true);
 }
 
 } // namespace rummy::screens

@@ -52,14 +52,14 @@ void JoinFlow::onSendJoinRequestClicked(const core::Json& row) {
 
 void JoinFlow::showWarningForJoinGame(const core::Json& row) {
     // The pop-up's copy is the one that is sent, so no update of the row can change what was confirmed.
-    ui::JoinAlertWindow& popup = _views.joinPopup;
+    ui::JoinAlertWindow& popup = *_views.joinPopup;
     popup.data = row;
     popup.update({}, {{"Confirm", [this] { onJoinGameConfirm(); }}, {"Cancel"}});
     popup.show();
 }
 
 void JoinFlow::onJoinGameConfirm() {
-    const ui::JoinAlertWindow& popup = _views.joinPopup;
+    const ui::JoinAlertWindow& popup = *_views.joinPopup;
     const std::string key = core::textAt(popup.data, "hashmap");
     // The request is a toggle, and would take a table that is a favourite already off the list.
     if (popup.addToFavState() && !model::QVAppModel::getInstance().isFavoriteTable(key))

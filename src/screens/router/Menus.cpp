@@ -80,8 +80,8 @@ void Menus::showUserAccounts() {
 }
 
 void Menus::showAboutUs() {
-    _views.aboutUs.bringToFront();
-    _views.aboutUs.show();
+    _views.aboutUs->bringToFront();
+    _views.aboutUs->show();
 }
 
 platform::Callback Menus::atTable(std::function<void(table::QVRummyGameScreen&)> action) {

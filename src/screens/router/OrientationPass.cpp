@@ -28,6 +28,8 @@ constexpr auto SECOND_PASS_DELAY = 200ms;
 
 OrientationPass::OrientationPass(Router& router) : Topic(router) {
     listen(_mediator, AppUIEvent::ORIENTATION_CHANGE, [this] { onOrientationChange(); });
+    _views.tourneyLobby.whenBuilt([this](lobby::TourneyLobbyComp&) { placeOverlays(); });
+    _views.joinPopup.whenBuilt([this](ui::JoinAlertWindow&) { placeOverlays(); });
 }
 
 void OrientationPass::onOrientationChange() {
@@ -47,10 +49,12 @@ void OrientationPass::placeOverlays() {
     const core::Xml places = ui::layoutAt("UI.GameScreen.GameComponents");
     const Point alertPlace = ui::layoutPosition(places.child("AlertComp"));
     _views.alert.setPosition(alertPlace - Point{0, GameProps::isLandscape() ? 0. : 20.});
-    _views.joinPopup.setPosition(alertPlace);
+    if (ui::JoinAlertWindow* popup = _views.joinPopup.ifBuilt())
+        popup->setPosition(alertPlace);
     _views.account.setPosition(ui::layoutPosition(places.child("UserDetails")));
     _views.myTables.setPosition(ui::layoutPosition(places.child("MyTablesComp")));
-    _views.tourneyLobby.setPosition(ui::layoutPosition(places.child("TourneyLobby")));
+    if (lobby::TourneyLobbyComp* panel = _views.tourneyLobby.ifBuilt())
+        panel->setPosition(ui::layoutPosition(places.child("TourneyLobby")));
 
     NetworkStatus& icon = _views.networkStatus;
     icon.setPosition(Global::APP_WIDTH - icon.width() - 10, Global::APP_HEIGHT - icon.height());

@@ -53,13 +53,16 @@ void SessionFlow::closeWindows() {
 }
 
 void SessionFlow::closeLobbyWindows() {
-    _views.joinPopup.hide();
-    _views.aboutUs.hide();
+    if (ui::JoinAlertWindow* popup = _views.joinPopup.ifBuilt())
+        popup->hide();
+    if (AboutUsScreen* about = _views.aboutUs.ifBuilt())
+        about->hide();
     _views.slideMenu.hide();
     _views.account.hide();
     _views.myTables.hide();
     _views.lobby.hideFavList();
-    _views.tourneyLobby.hide();
+    if (lobby::TourneyLobbyComp* panel = _views.tourneyLobby.ifBuilt())
+        panel->hide();
 }
 
 void SessionFlow::showLoginFailure(const std::string& message) {

@@ -40,13 +40,22 @@ bool storeRanks(TourneyVO& tourney, const Json& message) {
     return hasStored;
 }
 
+/// The panel acts only on the round that it shows. Until it first opens it shows none, and is not built.
+template <class Update>
+void updatePanel(const Views& views, Update update) {
+    if (lobby::TourneyLobbyComp* panel = views.tourneyLobby.ifBuilt())
+        update(*panel);
+}
+
 } // namespace
 
 TourneyFlow::TourneyFlow(Router& router) : Topic(router) {
     listen(_views.lobby, AppUIEvent::OPEN_TOURNEY_LOBBY,
            [this](const Row& row) { onOpenTourneyLobby(*row); });
-    listen(_views.tourneyLobby, AppUIEvent::SHOW_CONFIRMATION_ALERT, [this](const ConfirmationAlert& alert) {
-        _router.alerts->show(alert.messTxt, alert.buttonsInfo, alert.winTitle);
+    _views.tourneyLobby.whenBuilt([this](lobby::TourneyLobbyComp& panel) {
+        listen(panel, AppUIEvent::SHOW_CONFIRMATION_ALERT, [this](const ConfirmationAlert& alert) {
+            _router.alerts->show(alert.messTxt, alert.buttonsInfo, alert.winTitle);
+        });
     });
 
     listen(_context, AppControlEvent::HANDLE_TRNY_UPDATE, [this] { onTrnyUpdate(); });
@@ -63,13 +72,13 @@ TourneyFlow::TourneyFlow(Router& router) : Topic(router) {
 }
 
 void TourneyFlow::onOpenTourneyLobby(const Json& row) {
-    _views.tourneyLobby.updateData(row);
-    _views.tourneyLobby.show();
+    _views.tourneyLobby->updateData(row);
+    _views.tourneyLobby->show();
 }
 
 void TourneyFlow::onTrnyStateUpdate(const Json& message) {
     const TourneyRound round = TourneyRound::of(message);
-    _views.tourneyLobby.onUpdatePlayerState(round);
+    updatePanel(_views, [&](auto& panel) { panel.onUpdatePlayerState(round); });
     if (TourneyTable* table = _router.tables->tourneyTable(round)) {
         TourneyVO& tourney = table->tourneyVO();
         tourney.state = toLower(textAt(message, "state"));
@@ -82,7 +91,7 @@ void TourneyFlow::onTrnyStateUpdate(const Json& message) {
 
 void TourneyFlow::onTrnyLevelChange(const Json& message) {
     const TourneyRound round = TourneyRound::of(message);
-    _views.tourneyLobby.onLevelChange(round);
+    updatePanel(_views, [&](auto& panel) { panel.onLevelChange(round); });
     if (TourneyTable* table = _router.tables->tourneyTable(round)) {
         table->tourneyVO().levelID = intAt(message, "level_id");
         table->updateTourneyLevel();
@@ -91,7 +100,7 @@ void TourneyFlow::onTrnyLevelChange(const Json& message) {
 
 void TourneyFlow::onTrnyPlayerStateUpdate(const Json& message) {
     const TourneyRound round = TourneyRound::of(message);
-    _views.tourneyLobby.onUpdatePlayerState(round);
+    updatePanel(_views, [&](auto& panel) { panel.onUpdatePlayerState(round); });
     if (TourneyTable* table = _router.tables->tourneyTable(round)) {
         TourneyVO& tourney = table->tourneyVO();
         tourney.playerState = toLower(textAt(message, "state"));
@@ -105,7 +114,7 @@ void TourneyFlow::onTrnyPlayerStateUpdate(const Json& message) {
 
 void TourneyFlow::onTrnyRankUpdate(const Json& message) {
     const TourneyRound round = TourneyRound::of(message);
-    _views.tourneyLobby.updateTourneyRanks(round);
+    updatePanel(_views, [&](auto& panel) { panel.updateTourneyRanks(round); });
     TourneyTable* table = _router.tables->tourneyTable(round);
     if (table && storeRanks(table->tourneyVO(), message))
         table->updateTourneyRankInfo();
@@ -113,11 +122,11 @@ void TourneyFlow::onTrnyRankUpdate(const Json& message) {
 
 void TourneyFlow::updateTourneyDelta() {
     for (const Row& row : rowsOfLastDelta()) {
-        _views.tourneyLobby.showTourneyLobby(*row);
+        updatePanel(_views, [&](auto& panel) { panel.showTourneyLobby(*row); });
         if (TourneyTable* table = _router.tables->tourneyTable(TourneyRound::ofRow(*row)))
             updateTable(*table, *row);
     }
-    _views.tourneyLobby.followRow();
+    updatePanel(_views, [&](auto& panel) { panel.followRow(); });
     _views.lobby.updateTourneyDelta();
 }
 
@@ -125,13 +134,13 @@ void TourneyFlow::updateTourneyDelta() {
 /// ended while the lobby connection was down, so every open table reads its round's row.
 void TourneyFlow::onTrnyUpdate() {
     for (const Row& row : rowsOfLastDelta())
-        _views.tourneyLobby.showTourneyLobby(*row);
+        updatePanel(_views, [&](auto& panel) { panel.showTourneyLobby(*row); });
     const QVAppModel& appModel = QVAppModel::getInstance();
     for (const auto& [round, table] : _router.tables->tourneyTables()) {
         if (const Row row = appModel.getTourneyObject(round.key()))
             updateTable(*table, *row);
     }
-    _views.tourneyLobby.followRow();
+    updatePanel(_views, [&](auto& panel) { panel.followRow(); });
     _views.lobby.updateTourneyDelta();
 }
 
@@ -152,7 +161,9 @@ void TourneyFlow::updateTable(TourneyTable& table, const Json& row) {
 void TourneyFlow::showRegisterResponse(const Json& answer) {
     const bool isSuccess = flagAt(answer, "isSuccess");
     if (isSuccess)
-        _views.tourneyLobby.onUpdatePlayerState({textAt(answer, "tournamentId"), textAt(answer, "roundId")});
+        updatePanel(_views, [&](auto& panel) {
+            panel.onUpdatePlayerState({textAt(answer, "tournamentId"), textAt(answer, "roundId")});
+        });
     const std::string message = textAt(answer, "message");
     // A request that went unheard, or a refusal without a text, leaves no question that "Yes" could answer.
     const bool isUnheard = textAt(answer, "messageName").ends_with("Error");

@@ -25,20 +25,34 @@ View& hidden(View& view) {
     return view;
 }
 
+/// Holds the view's place in the drawing order with an empty sprite, which it takes when it is built, hidden.
+template <class View>
+std::function<View&()> inPlace(ViewMediator& router) {
+    platform::Sprite& place = router.add<platform::Sprite>();
+    return [&router, &place]() -> View& {
+        const auto& children = router.children();
+        const auto found =
+            std::ranges::find_if(children, [&](const auto& child) { return child.get() == &place; });
+        View& view = router.addChildAt(platform::makeOwned<View>(),
+                                       static_cast<std::size_t>(found - children.begin()));
+        router.removeChild(place);
+        return hidden(view);
+    };
+}
+
 } // namespace
 
 Views::Views(ViewMediator& router)
     : background(router.add<AppBGScreen>()), titleBar(hidden(router.add<AppTitleBar>())),
       lobby(router.add<LobbyScreen>()),
       login(hidden(router.add<LoginScreen>([&router] { return router.getOpenedGamesCount(); }))),
-      myTables(router.add<lobby::PlayerTablesComp>()), tourneyLobby(router.add<lobby::TourneyLobbyComp>()),
+      myTables(router.add<lobby::PlayerTablesComp>()), tourneyLobby(inPlace<lobby::TourneyLobbyComp>(router)),
       reportProblem(router.add<QVReportProbComp>()), slideMenu(router.add<lobby::SlideMenuContainer>("left")),
-      alert(hidden(router.add<ui::AlertWindow>())), joinPopup(hidden(router.add<ui::JoinAlertWindow>())),
+      alert(hidden(router.add<ui::AlertWindow>())), joinPopup(inPlace<ui::JoinAlertWindow>(router)),
       disconnection(hidden(router.add<DisconnectionMessageComp>())),
-      account(router.add<lobby::UserDetailsComp>()),
-      registration(hidden(router.add<lobby::RegistrationComp>())),
-      forgotPassword(hidden(router.add<lobby::ForgotPasswordComp>())),
-      aboutUs(hidden(router.add<AboutUsScreen>())), networkStatus(hidden(router.add<NetworkStatus>())) {
+      account(router.add<lobby::UserDetailsComp>()), registration(inPlace<lobby::RegistrationComp>(router)),
+      forgotPassword(inPlace<lobby::ForgotPasswordComp>(router)), aboutUs(inPlace<AboutUsScreen>(router)),
+      networkStatus(hidden(router.add<NetworkStatus>())) {
     titleBar.bringToFront();
 }
 
