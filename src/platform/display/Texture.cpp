@@ -95,6 +95,8 @@ std::shared_ptr<Pixels> unpackLater(std::string file, const PixelFile::Header& h
     std::shared_future<QImage> pending = promise->get_future().share();
     QThreadPool::globalInstance()->start([promise, size, file = std::move(file), fallback] {
         QImage image = imageInMappedPages(size);
+        if (image.isNull())
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull() || !PixelFile::unpack(file, {reinterpret_cast<char*>(image.bits()),
                                                         static_cast<std::size_t>(image.sizeInBytes())})) {
             std::optional<QImage> made = fallback ? fallback() : std::nullopt;
