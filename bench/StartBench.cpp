@@ -1,7 +1,10 @@
 // The start of the client to the first frame of a usable login screen, beside two floors: an empty window,
 // and a window with one label in the client's fonts. Each start is a new process: this program again, with
 // the kind of start as its argument. The display is the one that QT_QPA_PLATFORM names, offscreen unless it
-// is set.
+// is set; the renderer is the one that the app chooses, as for a player.
+//
+// `start_bench --show-text` shows the text floor's window until it is ended, for timing it from outside as
+// the packaged client is timed.
 
 #include "launcher/RummyAppContainer_Fenwa.h"
 #include "platform/Runtime.h"
@@ -63,13 +66,15 @@ int startAs(std::string_view kind) {
     platform::Runtime runtime({.dataDir = DATA_DIR, .location = {{12.97, 77.59}}});
     const platform::Storage storage(RUMMY_PACKAGE_DIR, platform::Storage::current().storageDirectory());
     platform::Stage& stage = platform::Stage::current();
-    stage.after(20s, [] { _exit(EXIT_FAILURE); });
+    if (kind != "--show-text")
+        stage.after(20s, [] { _exit(EXIT_FAILURE); });
     if (kind == "--empty") {
         exitAfterNextFrame(stage);
-    } else if (kind == "--text") {
+    } else if (kind == "--text" || kind == "--show-text") {
         platform::registerFont("lightFont", ui::embeddedLightFont());
         stage.add<platform::Label>(400, 60, "Login", platform::TextFormat{.font = "lightFont", .size = 30});
-        exitAfterNextFrame(stage);
+        if (kind == "--text")
+            exitAfterNextFrame(stage);
     } else {
         stage.add<launcher::RummyAppContainer_Fenwa>(
             launcher::ShellState{"2.4.5", "fenwa", "cash", "android", BUILD_KEY});
@@ -153,11 +158,11 @@ void StartToLogin(benchmark::State& state, bool isFresh) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string_view kind = argc > 1 ? argv[1] : "";
+    if (kind == "--show-text")
+        return startAs(kind);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("QT_QUICK_BACKEND", "software", 0);
-    setenv("QT_LOGGING_RULES", "*.warning=false", 0);
-    if (const std::string_view kind = argc > 1 ? argv[1] : "";
-        kind == "--empty" || kind == "--text" || kind == "--login")
+    if (kind == "--empty" || kind == "--text" || kind == "--login")
         return startAs(kind);
     benchmark::Initialize(&argc, argv);
     const std::string display = std::getenv("QT_QPA_PLATFORM");

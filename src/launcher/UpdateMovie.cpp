@@ -1,11 +1,11 @@
 #include "launcher/UpdateMovie.h"
 
 #include "core/Atlas.h"
+#include "launcher/EmbeddedData.h"
 #include "platform/Clock.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Label.h"
-#include "ui/EmbeddedData.h"
 
 #include <numbers>
 
@@ -69,10 +69,10 @@ const UpdateMovie::Look& UpdateMovie::lookOf(State state) {
 }
 
 UpdateMovie::UpdateMovie(Size screen, State state)
-    : _atlas(core::cutAtlas(Bitmap::fromPixels(ui::embeddedUpdateScreenSheet()).value(),
-                            core::Xml::parse(ui::embeddedUpdateScreenRegions()))) {
-    registerFont("buttonFont", ui::embeddedButtonFont());
-    registerFont("lightFont", ui::embeddedLightFont());
+    : _atlas(core::cutAtlas(Bitmap::fromPixels(embeddedUpdateScreenSheet()).value(),
+                            core::Xml::parse(embeddedUpdateScreenRegions()))) {
+    registerFont("buttonFont", embeddedButtonFont());
+    registerFont("lightFont", embeddedLightFont());
     if (screen.width > screen.height) {
         setRotation(-std::numbers::pi / 2);
         setY(screen.height);

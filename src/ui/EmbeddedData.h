@@ -12,8 +12,4 @@ std::string_view embeddedButtonFont();
 /// The TrueType file of "lightFont", the regular weight of the same family.
 std::string_view embeddedLightFont();
 
-/// The launcher's pictures, which must show even when the game's files are missing.
-std::string_view embeddedUpdateScreenSheet();
-std::string_view embeddedUpdateScreenRegions();
-
 } // namespace rummy::ui

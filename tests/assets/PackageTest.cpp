@@ -1,4 +1,5 @@
 #include "assets/XmlFile.h"
+#include "platform/display/PixelFile.h"
 #include "platform/display/Texture.h"
 #include "platform/storage/Files.h"
 #include "support/FakeDevice.h"
@@ -66,11 +67,12 @@ TEST_P(Skin, KeepsItsRegionsApartAndOnTheSheet) {
     expectApartAndWithin(boxesOf(sheet), 2048, 2048);
 }
 
-/// A sheet's width and height, from the header of its decoded pixels: after the mark and a digest.
+/// A sheet's width and height, from the header of its decoded pixels.
 std::pair<int, int> pixelsSize(const std::filesystem::path& file) {
-    std::array<std::uint32_t, 12> header{};
-    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), sizeof header);
-    return {static_cast<int>(header[10]), static_cast<int>(header[11])};
+    const auto header = platform::PixelFile::headerOf(platform::readFile(file).bytes);
+    if (!header)
+        return {};
+    return {static_cast<int>(header->width), static_cast<int>(header->height)};
 }
 
 // The launcher carries it decoded, so every pixel of it counts.

@@ -1,5 +1,6 @@
 #include "platform/device/CodeModule.h"
 #include "platform/device/Wave.h"
+#include "platform/display/PixelFile.h"
 #include "platform/display/Texture.h"
 #include "support/PlatformTest.h"
 #include "support/qt/Toolkit.h"
@@ -133,8 +134,11 @@ TEST_F(StorageTest, DecodedPixelsAreKeptForTheNextStartOfThatVeryFile) {
     ASSERT_TRUE(pathExists(cache));
 
     // A cache of these bytes that holds one pixel: what is read is the cache.
-    const std::size_t markAndDigest = 40;
-    const std::string onePixel = readFile(cache).bytes.substr(0, markAndDigest) + "\1\0\0\0\1\0\0\0rgba"s;
+    const auto written = PixelFile::headerOf(readFile(cache).bytes);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(std::pair(double(written->width), double(written->height)), aboutSize);
+    const std::string onePixel = PixelFile::write({.digest = written->digest, .width = 1, .height = 1},
+                                                  "rgba", PixelFile::Effort::Quick);
     ASSERT_EQ(writeFile(cache, onePixel), std::nullopt);
     EXPECT_EQ(sizeOf(about), std::pair(1.0, 1.0));
 

@@ -1,5 +1,7 @@
 #include "assets/Png.h"
 
+#include "platform/display/PixelFile.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -55,18 +57,15 @@ void writePng(const QImage& image, const std::filesystem::path& file) {
 
 void writePixels(const QImage& image, const std::filesystem::path& file, const QByteArray& digest) {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    std::ofstream out(file, std::ios::binary);
-    out.write("rummypx1", 8);
-    std::array<char, 32> source{};
-    std::copy_n(digest.constData(), std::min<qsizetype>(digest.size(), source.size()), source.begin());
-    out.write(source.data(), source.size());
-    for (const auto side :
-         {static_cast<std::uint32_t>(pixels.width()), static_cast<std::uint32_t>(pixels.height())})
-        out.write(reinterpret_cast<const char*>(&side), sizeof side);
-    for (int y = 0; y < pixels.height(); ++y)
-        out.write(reinterpret_cast<const char*>(pixels.constScanLine(y)),
-                  static_cast<std::streamsize>(pixels.width()) * 4);
-    if (!out.flush())
+    platform::PixelFile::Header header{.width = static_cast<std::uint32_t>(pixels.width()),
+                                       .height = static_cast<std::uint32_t>(pixels.height())};
+    std::copy_n(digest.constData(), std::min<qsizetype>(digest.size(), header.digest.size()),
+                header.digest.begin());
+    const std::string packed = platform::PixelFile::write(
+        header, {reinterpret_cast<const char*>(pixels.constBits()), header.pixelBytes()},
+        platform::PixelFile::Effort::Smallest);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (packed.empty() || !out.write(packed.data(), static_cast<std::streamsize>(packed.size())).flush())
         throw std::runtime_error("cannot write " + file.string());
 }
 

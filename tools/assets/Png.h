@@ -11,10 +11,8 @@ namespace rummy::assets {
 /// start.
 void writePng(const QImage& image, const std::filesystem::path& file);
 
-/// Writes a picture's pixels as the client keeps them decoded, for it to draw with no decoding at all: the
-/// mark "rummypx1", the Blake2b-256 digest of the file that they come from (zero when they come from none),
-/// the width and the height as 32-bit numbers in this machine's order, then the premultiplied pixels row by
-/// row.
+/// Writes a picture's pixels as the client keeps them decoded, packed as small as it can, for it to draw with
+/// no decoding of the picture: `digest` is that of the file that they come from, if any.
 void writePixels(const QImage& image, const std::filesystem::path& file, const QByteArray& digest = {});
 
 } // namespace rummy::assets

@@ -34,14 +34,22 @@ bool isOpaque(const QImage& image, const QRect& rect) {
 
 } // namespace
 
-Pixels::Pixels(QImage source) : image(std::move(source)) {
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+Pixels::Pixels(QImage source) : _size(source.size()), _image(std::move(source)) {
+    _image->convertTo(_image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+Pixels::Pixels(QSize size, std::shared_future<QImage> pending) : _size(size), _pending(std::move(pending)) {}
+
+const QImage& Pixels::image() {
+    if (!_image)
+        _image = _pending.get();
+    return *_image;
 }
 
 std::shared_ptr<QSGTexture> Pixels::textureFor(QQuickWindow& window) {
     auto texture = _window == &window ? _texture.lock() : nullptr;
     if (!texture) {
-        texture.reset(window.createTextureFromImage(image));
+        texture.reset(window.createTextureFromImage(image()));
         _window = &window;
         _texture = texture;
     }
@@ -54,8 +62,8 @@ Region::Region(Source source, std::string name, double density, double slice)
 void Region::examine() {
     if (std::exchange(_isExamined, true))
         return;
-    _uniformColor = uniformColorOf(plain.pixels->image, plain.rect);
-    _isOpaque = !_uniformColor && isOpaque(plain.pixels->image, plain.rect);
+    _uniformColor = uniformColorOf(plain.pixels->image(), plain.rect);
+    _isOpaque = !_uniformColor && isOpaque(plain.pixels->image(), plain.rect);
 }
 
 std::optional<QRgb> Region::uniformColor() {
@@ -66,14 +74,14 @@ std::optional<QRgb> Region::uniformColor() {
 const Region::Source& Region::filtered(const ColorMatrix& filter) {
     examine();
     const bool isPlain = filter == ColorMatrix{};
-    if (isPlain && !(_isOpaque && plain.pixels->image.hasAlphaChannel()))
+    if (isPlain && !(_isOpaque && plain.pixels->image().hasAlphaChannel()))
         return plain;
     for (const auto& [known, source] : _filtered)
         if (known == filter)
             return source;
 
     // A copy without an alpha channel is drawn opaque: nothing is blended, and what it covers is not drawn.
-    QImage copy = plain.pixels->image.copy(plain.rect).convertToFormat(QImage::Format_ARGB32);
+    QImage copy = plain.pixels->image().copy(plain.rect).convertToFormat(QImage::Format_ARGB32);
     if (!isPlain)
         for (int y = 0; y < copy.height(); ++y)
             for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(copy.scanLine(y)), copy.width()))

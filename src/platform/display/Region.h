@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +19,17 @@ namespace rummy::platform {
 /// An image in memory, and its upload for as long as something draws it.
 struct Pixels {
     explicit Pixels(QImage source);
+    /// Pixels of that size that another thread is still unpacking: they are waited for when first looked at.
+    Pixels(QSize size, std::shared_future<QImage> pending);
+
+    QSize size() const { return _size; }
+    const QImage& image();
     std::shared_ptr<QSGTexture> textureFor(QQuickWindow& window);
 
-    QImage image;
-
 private:
+    QSize _size;
+    std::optional<QImage> _image;
+    std::shared_future<QImage> _pending;
     QPointer<QObject> _window;
     std::weak_ptr<QSGTexture> _texture;
 };

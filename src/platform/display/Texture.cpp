@@ -1,6 +1,7 @@
 #include "platform/display/Texture.h"
 
 #include "platform/EventScope.h"
+#include "platform/display/PixelFile.h"
 #include "platform/display/Region.h"
 #include "platform/storage/Files.h"
 
@@ -10,112 +11,26 @@
 #include <QThreadPool>
 
 #include <cstring>
+#include <functional>
+#include <future>
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace rummy::platform {
 namespace {
 
-/// A cache of decoded pixels: this mark, the digest of the file that they come from, the width and the
-/// height, and the premultiplied pixels, row by row.
-struct CacheHeader {
-    std::array<char, 8> mark{'r', 'u', 'm', 'm', 'y', 'p', 'x', '1'};
-    std::array<char, 32> digest{};
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-};
+using Digest = decltype(PixelFile::Header::digest);
 
-std::array<char, 32> digestOf(std::string_view bytes) {
+Digest digestOf(std::string_view bytes) {
     const QByteArray digest =
         QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Blake2b_256);
-    std::array<char, 32> result{};
+    Digest result{};
     std::memcpy(result.data(), digest.constData(), result.size());
     return result;
 }
 
-/// The file's bytes, mapped rather than read: the pages of a large cache are read only where they are drawn.
-class MappedFile {
-public:
-    static std::unique_ptr<MappedFile> open(const std::filesystem::path& file) {
-        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0)
-            return nullptr;
-        struct stat status {};
-        void* start = MAP_FAILED;
-        if (fstat(descriptor, &status) == 0 && status.st_size > 0)
-            start = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
-                         descriptor, 0);
-        ::close(descriptor);
-        if (start == MAP_FAILED)
-            return nullptr;
-        return std::unique_ptr<MappedFile>(
-            new MappedFile({static_cast<const char*>(start), static_cast<std::size_t>(status.st_size)}));
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile() { munmap(const_cast<char*>(bytes.data()), bytes.size()); }
-
-    const std::string_view bytes;
-
-private:
-    explicit MappedFile(std::string_view mapped) : bytes(mapped) {}
-};
-
-/// The pixels that a cache's bytes hold, or none when they are not a cache, or one of other bytes than
-/// `source`.
-std::optional<QImage> imageIn(std::string_view cache, std::optional<std::string_view> source,
-                              QImageCleanupFunction release = nullptr, void* owner = nullptr) {
-    CacheHeader found;
-    if (cache.size() < sizeof found)
-        return std::nullopt;
-    std::memcpy(&found, cache.data(), sizeof found);
-    constexpr std::uint32_t LONGEST_SIDE = 1 << 15;
-    const auto pixels = std::uint64_t{found.width} * found.height * 4;
-    if (found.mark != CacheHeader{}.mark || (source && found.digest != digestOf(*source)) ||
-        found.width == 0 || found.width > LONGEST_SIDE || found.height > LONGEST_SIDE ||
-        cache.size() != sizeof found + pixels)
-        return std::nullopt;
-    const auto* const first = reinterpret_cast<const uchar*>(cache.data() + sizeof found);
-    return QImage(first, static_cast<int>(found.width), static_cast<int>(found.height),
-                  static_cast<qsizetype>(found.width) * 4, QImage::Format_ARGB32_Premultiplied, release,
-                  owner);
-}
-
-std::optional<QImage> readCache(const std::filesystem::path& cache, std::string_view bytes) {
-    auto file = MappedFile::open(cache);
-    if (!file)
-        return std::nullopt;
-    // The cache is only ever replaced whole, never written in place, so the mapped pixels stay as checked.
-    auto image = imageIn(
-        file->bytes, bytes, [](void* owner) { delete static_cast<MappedFile*>(owner); }, file.get());
-    if (image)
-        (void)file.release();
-    return image;
-}
-
-void writeCache(const std::filesystem::path& cache, std::string_view bytes, const QImage& image) {
-    const CacheHeader header{.digest = digestOf(bytes),
-                             .width = static_cast<std::uint32_t>(image.width()),
-                             .height = static_cast<std::uint32_t>(image.height())};
-    QThreadPool::globalInstance()->start([cache, header, image] {
-        // A start that was ended while it wrote the cache may have left its pieces.
-        (void)AtomicFile::removeUnfinished(cache);
-        AtomicFile file(cache);
-        file.append({reinterpret_cast<const char*>(&header), sizeof header});
-        for (int y = 0; y < image.height(); ++y)
-            file.append({reinterpret_cast<const char*>(image.constScanLine(y)),
-                         static_cast<std::size_t>(image.width()) * 4});
-        // A cache that cannot be written is only slower.
-        (void)file.commit();
-    });
-}
-
-} // namespace
-
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+/// The picture in its file's bytes; none when they are not a PNG or JPEG file.
+std::optional<QImage> decodePicture(std::string_view bytes) {
     // Naming the format keeps downloaded bytes away from every other decoder, and spares loading them all.
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
@@ -124,34 +39,136 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
-    return Bitmap(std::make_shared<Pixels>(std::move(image)));
+    return image;
 }
 
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesystem::path& cache,
-                                     const std::filesystem::path& shipped) {
-    if (auto cached = readCache(shipped, bytes))
-        return Bitmap(std::make_shared<Pixels>(std::move(*cached)));
-    return decode(bytes, cache);
+/// Packs the pixels off this thread, and replaces the cache with them. A cache that cannot be written is
+/// only slower.
+void writeCache(const std::filesystem::path& cache, const Digest& digest, const QImage& image) {
+    QThreadPool::globalInstance()->start([cache, digest, image] {
+        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const PixelFile::Header header{.digest = digest,
+                                       .width = static_cast<std::uint32_t>(pixels.width()),
+                                       .height = static_cast<std::uint32_t>(pixels.height())};
+        const std::string file =
+            PixelFile::write(header, {reinterpret_cast<const char*>(pixels.constBits()), header.pixelBytes()},
+                             PixelFile::Effort::Quick);
+        if (file.empty())
+            return;
+        // A start that was ended while it wrote the cache may have left its pieces.
+        (void)AtomicFile::removeUnfinished(cache);
+        AtomicFile out(cache);
+        out.append(file);
+        (void)out.commit();
+    });
 }
 
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesystem::path& cache) {
-    if (auto cached = readCache(cache, bytes))
-        return Bitmap(std::make_shared<Pixels>(std::move(*cached)));
-    auto decoded = decode(bytes);
-    if (decoded)
-        writeCache(cache, bytes, decoded->_pixels->image);
-    return decoded;
+/// Room for a picture's pixels, mapped with all of its pages at once: filling the 14 MB of a sheet page by
+/// page costs some 3,500 page faults, which take longer than unpacking the pixels into them.
+QImage imageInMappedPages(QSize size) {
+    struct Mapping {
+        void* start;
+        std::size_t length;
+    };
+    const std::size_t length =
+        static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
+    void* const start =
+        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (start == MAP_FAILED)
+        return {};
+    return QImage(
+        static_cast<uchar*>(start), size.width(), size.height(), static_cast<qsizetype>(size.width()) * 4,
+        QImage::Format_ARGB32_Premultiplied,
+        [](void* mapping) {
+            const std::unique_ptr<Mapping> owned(static_cast<Mapping*>(mapping));
+            munmap(owned->start, owned->length);
+        },
+        new Mapping{start, length});
 }
 
-std::optional<Bitmap> Bitmap::fromPixels(std::string_view pixels) {
-    auto image = imageIn(pixels, std::nullopt);
+/// Pixels whose file is unpacked on another thread, so that the start goes on meanwhile. Should the packed
+/// bytes turn out damaged, `fallback` makes the pixels instead; it runs on that thread.
+std::shared_ptr<Pixels> unpackLater(std::string file, const PixelFile::Header& header,
+                                    std::function<std::optional<QImage>()> fallback) {
+    const QSize size(static_cast<int>(header.width), static_cast<int>(header.height));
+    auto promise = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> pending = promise->get_future().share();
+    QThreadPool::globalInstance()->start([promise, size, file = std::move(file), fallback] {
+        QImage image = imageInMappedPages(size);
+        if (image.isNull())
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull() || !PixelFile::unpack(file, {reinterpret_cast<char*>(image.bits()),
+                                                        static_cast<std::size_t>(image.sizeInBytes())})) {
+            std::optional<QImage> made = fallback ? fallback() : std::nullopt;
+            if (made && made->size() == size)
+                image = made->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            else
+                image.fill(Qt::transparent);
+        }
+        promise->set_value(std::move(image));
+    });
+    return std::make_shared<Pixels>(size, std::move(pending));
+}
+
+/// The header of the pixels that a cache holds of the bytes with this digest, and the cache's bytes.
+std::optional<std::pair<PixelFile::Header, std::string>> readCache(const std::filesystem::path& cache,
+                                                                   const Digest& digest) {
+    FileContent content = readFile(cache);
+    if (content.error)
+        return std::nullopt;
+    const auto header = PixelFile::headerOf(content.bytes);
+    if (!header || header->digest != digest)
+        return std::nullopt;
+    return std::pair(*header, std::move(content.bytes));
+}
+
+} // namespace
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+    auto image = decodePicture(bytes);
     if (!image)
         return std::nullopt;
     return Bitmap(std::make_shared<Pixels>(std::move(*image)));
 }
 
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesystem::path& cache) {
+    return decode(bytes, cache, {});
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesystem::path& cache,
+                                     const std::filesystem::path& shipped) {
+    const Digest digest = digestOf(bytes);
+    for (const auto& file : {shipped, cache}) {
+        if (file.empty())
+            continue;
+        auto found = readCache(file, digest);
+        if (!found)
+            continue;
+        // Damaged pixels of sound bytes are decoded from them again, and the cache is mended.
+        return Bitmap(unpackLater(std::move(found->second), found->first,
+                                  [picture = std::string(bytes), cache, digest]() -> std::optional<QImage> {
+                                      auto image = decodePicture(picture);
+                                      if (image)
+                                          writeCache(cache, digest, *image);
+                                      return image;
+                                  }));
+    }
+    auto decoded = decodePicture(bytes);
+    if (!decoded)
+        return std::nullopt;
+    writeCache(cache, digest, *decoded);
+    return Bitmap(std::make_shared<Pixels>(std::move(*decoded)));
+}
+
+std::optional<Bitmap> Bitmap::fromPixels(std::string_view pixels) {
+    const auto header = PixelFile::headerOf(pixels);
+    if (!header)
+        return std::nullopt;
+    return Bitmap(unpackLater(std::string(pixels), *header, nullptr));
+}
+
 Size Bitmap::size() const {
-    return {static_cast<double>(_pixels->image.width()), static_cast<double>(_pixels->image.height())};
+    return {static_cast<double>(_pixels->size().width()), static_cast<double>(_pixels->size().height())};
 }
 
 Texture::Texture(const Bitmap& bitmap, std::string name)
@@ -163,8 +180,8 @@ Texture::Texture(const Bitmap& bitmap, std::string name, const Rect& pixels, dou
                             pixels.right() <= sheet.width && pixels.bottom() <= sheet.height;
     if (!liesInside || !(density > 0))
         return;
-    const QRect rect =
-        QRectF(pixels.x, pixels.y, pixels.width, pixels.height).toRect() & bitmap._pixels->image.rect();
+    const QRect rect = QRectF(pixels.x, pixels.y, pixels.width, pixels.height).toRect() &
+                       QRect(QPoint(), bitmap._pixels->size());
     _region = std::make_shared<Region>(Region::Source{bitmap._pixels, rect}, std::move(name), density, slice);
 }
 

@@ -21,14 +21,15 @@ class Bitmap {
 public:
     /// Reads a PNG or JPEG file's bytes; none when they are not one.
     static std::optional<Bitmap> decode(std::string_view bytes);
-    /// As `decode`, from the pixels that the cache file holds of these very bytes, which reads several times
-    /// faster. When it holds none, the cache is written for the next time, off this thread.
+    /// As `decode`, from the pixels that the cache file holds of these very bytes, which is several times
+    /// faster and happens off this thread. When it holds none, the cache is written for the next time, off
+    /// this thread too.
     static std::optional<Bitmap> decode(std::string_view bytes, const std::filesystem::path& cache);
     /// As the one above, taking also the pixels that `shipped` holds of these bytes. That cache is only read.
     static std::optional<Bitmap> decode(std::string_view bytes, const std::filesystem::path& cache,
                                         const std::filesystem::path& shipped);
-    /// Laid out as the cache file holds them, pixels that need no decoding, such as those built into the
-    /// program; they must outlive the bitmap. None when they are not such pixels.
+    /// Laid out as a cache file holds them, pixels that come from no file, such as those built into the
+    /// program; none when they are not such pixels.
     static std::optional<Bitmap> fromPixels(std::string_view pixels);
 
     Size size() const;

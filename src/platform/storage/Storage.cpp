@@ -46,4 +46,20 @@ KeyValueStore Storage::keyValueStore(std::string_view name) const {
     return {_storageDirectory / "stores", name};
 }
 
+std::optional<Storage::PixelCaches> Storage::pixelCachesOf(const fs::path& picture) const {
+    if (!picture.is_absolute())
+        return std::nullopt;
+    const fs::path file = picture.lexically_normal();
+    for (const fs::path& folder : {_storageDirectory, _appDirectory}) {
+        const fs::path inside = file.lexically_relative(folder);
+        if (inside.empty() || *inside.begin() == ".." || inside == ".")
+            continue;
+        // "sheet.png" keeps its pixels in "sheet.pixels": a name of its own, which nothing takes for what a
+        // cut-off write of the sheet left behind.
+        const fs::path pixels = fs::path(inside).replace_extension(".pixels");
+        return PixelCaches{_storageDirectory / pixels, _appDirectory / pixels};
+    }
+    return std::nullopt;
+}
+
 } // namespace rummy::platform

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace rummy::platform {
 
@@ -33,6 +34,17 @@ public:
     std::uintmax_t freeSpace() const;
 
     KeyValueStore keyValueStore(std::string_view name) const;
+
+    /// Where a picture's decoded pixels are kept for the next start.
+    struct PixelCaches {
+        /// Written when it holds none of the picture's present bytes; always in the storage directory.
+        std::filesystem::path cache;
+        /// The package's pixels of its own copy of the picture; only read.
+        std::filesystem::path shipped;
+    };
+    /// For a picture of the package or of the storage directory, which holds the package's files until an
+    /// update replaces them; none for one elsewhere.
+    std::optional<PixelCaches> pixelCachesOf(const std::filesystem::path& picture) const;
 
 private:
     std::filesystem::path _appDirectory;

@@ -4,35 +4,17 @@
 #include "platform/storage/Storage.h"
 #include "ui/QVRummySoundManager.h"
 
-#include <filesystem>
-
 namespace rummy::ui {
 
 using core::LoadEvent;
 
-namespace {
-
-/// "sheet.png" keeps its decoded pixels in "sheet.pixels": a name of its own, which nothing takes for what a
-/// cut-off write of the sheet left behind.
-std::filesystem::path pixelCacheOf(const std::string& location) {
-    return std::filesystem::path(location).replace_extension(".pixels");
-}
-
-} // namespace
-
 TextureLoaderService::TextureLoaderService(const std::string& location, Cache cache) {
     core::loadLocation(*this, location, [this, cache, location](const platform::FileContent& content) {
-        // The package may be read-only; the storage directory is the game's own. Its files come from the
-        // package until an update replaces them, and the package keeps their pixels too.
-        const auto& folders = platform::Storage::current();
-        const auto storage = folders.storageDirectory().string();
-        const bool isCached = cache == Cache::Pixels && location.starts_with(storage + "/");
-        const auto shipped = [&] {
-            return pixelCacheOf((folders.appDirectory() / location.substr(storage.size() + 1)).string());
-        };
+        const auto caches =
+            cache == Cache::Pixels ? platform::Storage::current().pixelCachesOf(location) : std::nullopt;
         if (!content.error)
-            _bitmap = isCached ? platform::Bitmap::decode(content.bytes, pixelCacheOf(location), shipped())
-                               : platform::Bitmap::decode(content.bytes);
+            _bitmap = caches ? platform::Bitmap::decode(content.bytes, caches->cache, caches->shipped)
+                             : platform::Bitmap::decode(content.bytes);
         dispatch(_bitmap ? LoadEvent::ASSET_LOAD_COMPLETE : LoadEvent::ASSET_LOAD_ERROR);
     });
 }

@@ -11,10 +11,11 @@ namespace rummy::test {
 
 using namespace std::chrono_literals;
 
-std::unique_ptr<platform::Application> startToolkit() {
+std::unique_ptr<platform::Application> startToolkit(Renderer renderer) {
     const char* chosen = std::getenv("RUMMY_TEST_PLATFORM");
     setenv("QT_QPA_PLATFORM", chosen ? chosen : "offscreen", 1);
-    setenv("QT_QUICK_BACKEND", "software", 0);
+    if (renderer == Renderer::Software)
+        setenv("QT_QUICK_BACKEND", "software", 0);
     return std::make_unique<platform::Application>();
 }
 

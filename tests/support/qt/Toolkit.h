@@ -7,9 +7,12 @@
 
 namespace rummy::test {
 
-/// Starts the toolkit without a display and with the software renderer, unless the environment asks
-/// otherwise.
-std::unique_ptr<platform::Application> startToolkit();
+/// Tests draw with the software renderer, unless the environment asks for another; a benchmark draws with the
+/// one that the app chooses for the device, as a player's would.
+enum class Renderer : bool { Software, AppsChoice };
+
+/// Starts the toolkit without a display, unless RUMMY_TEST_PLATFORM names one.
+std::unique_ptr<platform::Application> startToolkit(Renderer renderer = Renderer::Software);
 
 /// Handles real events (sockets on loopback, other threads) until the condition holds. False after 20 s.
 bool waitForRealEvents(const std::function<bool()>& condition);
