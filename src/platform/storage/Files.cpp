@@ -51,7 +51,8 @@ Descriptor openRegular(const fs::path& file, FileError& error, off_t& size) {
 }
 
 std::string stagedSuffix() {
-    static std::mt19937_64 random{std::random_device{}()};
+    // Caches are written on worker threads too.
+    thread_local std::mt19937_64 random{std::random_device{}()};
     constexpr std::string_view DIGITS = "0123456789abcdef";
     std::string suffix(AtomicFile::STAGED_MARK);
     for (std::size_t digit = 0; digit < STAGED_DIGITS; ++digit)
