@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
+
 namespace rummy::test {
 namespace {
 
@@ -198,19 +200,33 @@ TEST_F(OverLoopback, ARefusingServerIsTriedLessAndLessOftenAndTheTableComesBackO
     RecordProperty("probes a minute", testing::PrintToString(probes));
     RecordProperty("log uploads a minute", testing::PrintToString(uploads));
     EXPECT_LE(attempts[0], 11);
+    // Later attempts come 21 to 30 s apart, and a little more on a busy machine: a minute may hold one of
+    // them when two long waits meet, but four minutes hold seven at the least.
+    const auto total = [](const std::vector<std::ptrdiff_t>& counts, std::size_t from = 0) {
+        return std::accumulate(counts.begin() + static_cast<std::ptrdiff_t>(from), counts.end(),
+                               std::ptrdiff_t{0});
+    };
+    EXPECT_GE(total(attempts, 1), 7);
     for (int minute = 1; minute < 5; ++minute) {
-        EXPECT_GE(attempts[minute], 2);
+        EXPECT_GE(attempts[minute], 1);
         EXPECT_LE(attempts[minute], 3);
         EXPECT_LE(uploads[minute], 3);
     }
-    EXPECT_EQ(probes, attempts);
+    // A probe goes before each attempt, and may fall in the minute before it.
+    EXPECT_LE(std::abs(total(probes) - total(attempts)), 1);
+    for (int minute = 0; minute < 5; ++minute)
+        EXPECT_LE(std::abs(probes[minute] - attempts[minute]), 1) << "minute " << minute;
     EXPECT_EQ(server.sockets(), 1) << "no socket while the discovery is refused";
 
     server.isRefusingSockets = false;
     const Seconds since = clock.elapsed();
     waitFor([this] { return table->hasHeard("connected", 2); }, 100ms);
     RecordProperty("back after", testing::PrintToString((clock.elapsed() - since).count()));
-    EXPECT_LE(clock.elapsed() - since, 31s);
+    // The longest wait, the connection check's next tick (every 2 s), then the probe, the discovery and the
+    // handshake. Here the clock moves on by a step at every turn of the event loop, also while bytes cross,
+    // so a busy machine adds seconds: the exact bound is held against the fake network, where time is the
+    // test's.
+    EXPECT_LE(clock.elapsed() - since, 40s);
 }
 
 TEST_F(OverLoopback, AfterAReconnectTheRecordIsTheServersInWhateverOrderItsMessagesCome) {
