@@ -1,11 +1,14 @@
+#include "devserver/Control.h"
 #include "devserver/Server.h"
 #include "devserver/web/Listener.h"
 #include "platform/SystemClock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 
 #include <iostream>
+#include <unistd.h>
 
 using namespace rummy;
 
@@ -26,7 +29,10 @@ int main(int argc, char** argv) try {
          {"trace", "Prints the name of each request and message as it arrives."},
          {"package", "The package whose games and game files it offers; by default the build's.", "folder"},
          {"late", "Answers requests of this path a fifth of a second late, as a loaded server does.", "path"},
-         {"password", "The password of the demo account.", "text"}});
+         {"password", "The password of the demo account.", "text"},
+         {"console",
+          "Reads commands from the standard input, one a line, to bring about a server's bad moments "
+          "by hand: send, drop, hang, answer, refuse, trouble and computers."}});
     options.process(application);
     if (options.isSet("seed"))
         settings.seed = options.value("seed").toUInt();
@@ -43,6 +49,24 @@ int main(int argc, char** argv) try {
         server.journal.onReceived = [](std::string_view name) { std::cout << name << std::endl; };
     const devserver::Listener listener(server, home, options.value("port").toUShort());
     std::cout << listener.port() << std::endl;
+
+    std::string pending;
+    QSocketNotifier console(STDIN_FILENO, QSocketNotifier::Read);
+    console.setEnabled(options.isSet("console"));
+    QObject::connect(&console, &QSocketNotifier::activated, [&] {
+        char bytes[4096];
+        const ssize_t read = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (read <= 0) {
+            console.setEnabled(false);
+            return;
+        }
+        pending.append(bytes, static_cast<std::size_t>(read));
+        for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            const std::string failure = devserver::obey(server, std::string_view(pending).substr(0, end));
+            std::cerr << (failure.empty() ? "ok" : failure) << std::endl;
+            pending.erase(0, end + 1);
+        }
+    });
     return QCoreApplication::exec();
 } catch (const std::exception& error) {
     std::cerr << "devserver: " << error.what() << '\n';
