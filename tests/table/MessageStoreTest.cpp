@@ -150,7 +150,20 @@ TEST_F(MessageStore, AShorterSeatListKeepsThePlayersBeyondItButNoReservation) {
     table.configure();
     table.seats({"", "", "ravi", "asha:reserved"});
     table.seats({"meena", ""});
-    EXPECT_THAT(seating(), ElementsAre("meena 0>0", "", "ravi 2>2", ""));
+    EXPECT_THAT(seating(), ElementsAre("meena 0>0", "", "ravi 2>2", "", "", ""));
+}
+
+TEST_F(MessageStore, AListOfTwoAtATableOfSixSeatsItsPlayersAsAtSix) {
+    table.configure("101", 6);
+    table.seats({"ravi", "meena"});
+    EXPECT_THAT(seating(), ElementsAre("ravi 0>0", "meena 1>1", "", "", "", ""));
+
+    // Before the configuration the size of the table is not known, and two places are a table of two.
+    ScriptedTable early;
+    early.seats({"ravi", "meena"});
+    early.configure("101", 6);
+    EXPECT_THAT(early.game.seatsVO.seats, testing::SizeIs(6));
+    EXPECT_EQ(early.game.seatsVO.seats[1]->clientSeatNumber, 1);
 }
 
 TEST_F(MessageStore, SeatsStayInServerOrderForWatchersTheTossAndAWaitAtAPointsTable) {

@@ -31,8 +31,11 @@ std::vector<std::string> SeatKeeper::storeSeats(const Json& entries) {
     info.isPlayerActive = false;
     info.isPlayerReserved = false;
 
+    // Once the table's size is known the list has a place for each of its seats, however few a message names:
+    // a list of two at a table of six is not a table of two.
     auto& seats = _game.seatsVO.seats;
-    seats.resize(std::min(std::max(seats.size(), entries.size()), seatLimit()));
+    const bool isSized = _game.tableConfigVO.maximumNumberOfPlayers > 0;
+    seats.resize(isSized ? seatLimit() : std::min(std::max(seats.size(), entries.size()), seatLimit()));
     std::vector<std::string> players;
     for (std::size_t position = 0; position < std::min(entries.size(), seats.size()); ++position) {
         auto& seat = seats[position];
