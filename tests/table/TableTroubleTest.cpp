@@ -356,6 +356,22 @@ TEST_F(ScriptedTrouble, AWatcherMayLeaveInTheLastSecondsAndTheWalletIsAskedForAf
     EXPECT_EQ(network.callsOf("wallet.get_balance").size(), 1u);
 }
 
+TEST_F(ScriptedTrouble, WhoIsStoodUpAsTheStartCountsDownMayLeave) {
+    // The order of a round's end at which the player did not refill: the stand, the countdown, and only
+    // then the seats without the player.
+    peer().send("stand", {{"player_id", ALIAS}});
+    peer().send("state", {{"state", "starting"}, {"remaining_time", 5}});
+    EXPECT_FALSE(mayLeave()) << "still seated for the coming deal";
+    peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, null]})"));
+    clock.advance(1s);
+    EXPECT_TRUE(phone.shows("Game starts in 4 seconds"));
+    EXPECT_TRUE(mayLeave()) << "nothing is at stake for who only watches";
+
+    press("leavetable");
+    press("Yes");
+    EXPECT_EQ(peer().received("leave").back(), json(R"({"force": true})"));
+}
+
 TEST_F(ScriptedTrouble, AStartWhoseTimeIsUpSaysSo) {
     peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, null]})"));
     peer().send("state", {{"state", "wait_for_players"}});

@@ -176,6 +176,7 @@ void GameFlow::handleSeatInfo() {
     refreshSeats();
     followSeatsAndState();
     _parts.windows->followSeats();
+    _parts.leaving->followSeats();
 }
 
 void GameFlow::refreshSeats() {

@@ -91,6 +91,12 @@ void TableLeaving::onDisableCloseGame() {
     _parts.alerts->hideGameAlert();
 }
 
+void TableLeaving::followSeats() {
+    // The server stands a player up before it counts down to the next deal, and names the seats after.
+    if (!_mayLeave && !_game.gameInfoVO.isPlayerActive && _game.stateVO.isBeforeStart())
+        allowLeaving(true);
+}
+
 void TableLeaving::allowLeaving(bool isAllowed) {
     _mayLeave = isAllowed;
     _table.dispatch(GameUIEvent::DISABLE_GAME_CLOSE_BUTTON, isAllowed);

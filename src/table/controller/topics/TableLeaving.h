@@ -25,6 +25,8 @@ public:
 
     /// The last seconds before a deal belong to it; the lock holds until the table waits or deals.
     void allowLeaving(bool isAllowed);
+    /// A player whom the seats no longer hold for the coming deal is free to go again.
+    void followSeats();
     bool mayLeave() const { return _mayLeave; }
 
 private:
