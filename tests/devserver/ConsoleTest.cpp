@@ -51,7 +51,7 @@ TEST_F(Console, SendsToAndDropsTheOpenConnectionsOfOneKind) {
     sitAt(server.game("101", 6));
     ASSERT_EQ(server.connections(Channel::Table).size(), 1U);
 
-    EXPECT_EQ(obey(server, R"(send table state {"state": 4, "remaining_time": 0})"), "");
+    EXPECT_EQ(obey(server, R"(send table state {"state": "play", "remaining_time": 0})"), "");
     runUntil([&] { return !last("state").is_null() && last("state").value("remaining_time", -1.0) == 0; });
 
     EXPECT_EQ(obey(server, "drop table"), "");
