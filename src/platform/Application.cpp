@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 namespace rummy::platform {
 namespace {
@@ -15,6 +18,9 @@ bool hasGpu() {
 } // namespace
 
 Application::Application() {
+    // Reading the system's font configuration takes some milliseconds and needs nothing of the toolkit, which
+    // meanwhile mostly waits for the display's answers. The toolkit's own call then finds it read.
+    std::jthread fontConfiguration([] { FcInit(); });
     // Game code and the renderer share one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     const QString backend = qEnvironmentVariable("QT_QUICK_BACKEND");
@@ -29,6 +35,7 @@ Application::Application() {
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(QStringLiteral("rummy-client"));
     _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments.data());
+    fontConfiguration.join();
 }
 
 Application::~Application() = default;
