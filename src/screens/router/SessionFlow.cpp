@@ -28,6 +28,13 @@ SessionFlow::SessionFlow(Router& router) : Topic(router) {
     listen(_context, AppControlEvent::LOGIN_FAILURE, [this] { showLoginFailure(); });
     listen(_context, AppControlEvent::HANDLE_SESSION_RESPONSE,
            [this] { model::QVAppModel::getInstance().isValidSession ? onValidSession() : onSessionEnded(); });
+    // While the server answers, once the request has gone.
+    listen(_views.login, AppUIEvent::LOGIN_CLICKED, [this] { prepareLobby(); });
+    listen(_views.login, AppUIEvent::GUEST_REGISTER_REQUEST, [this] { prepareLobby(); });
+}
+
+void SessionFlow::prepareLobby() {
+    _lobbyPreparation = later([this] { _views.lobby.buildLists(); });
 }
 
 void SessionFlow::showLoginScreen() {
