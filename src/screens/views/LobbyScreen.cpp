@@ -77,6 +77,13 @@ void LobbyScreen::onHeaderClicked(int button) {
         showMyFavourites();
 }
 
+void LobbyScreen::updateViewBeforeDisplay() {
+    // Without a session the login screen is about to cover the lobby.
+    if (QVAppModel::getInstance().isValidSession)
+        buildLists();
+    showLobby();
+}
+
 void LobbyScreen::showLobby() {
     if (_gameList)
         _gameList->updateList();

@@ -44,10 +44,7 @@ private:
     void createSessionNotice();
     void onOrientationChange() override;
     void onHeaderClicked(int button);
-    void updateViewBeforeDisplay() override {
-        buildLists();
-        showLobby();
-    }
+    void updateViewBeforeDisplay() override;
     void onDisplay() override { isInView = true; }
     void onHide() override { isInView = false; }
 
