@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/display/QmlItems.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -36,8 +38,11 @@ Application::Application() {
     QCoreApplication::setApplicationName(QStringLiteral("rummy-client"));
     _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments.data());
     fontConfiguration.join();
+    prepareQmlItems();
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    endQmlItems();
+}
 
 } // namespace rummy::platform
