@@ -32,6 +32,8 @@ protected:
     /// The configuration and the assets have loaded: builds the overlays and the screens.
     virtual void initializeApp() = 0;
     virtual void showLoginScreen() = 0;
+    /// The lobby is about to show without the login screen over it.
+    virtual void prepareLobby() = 0;
     /// The login did not reach the server.
     virtual void onLoginFailure() = 0;
     /// The server wants the place before it takes the login, and the waiting overlay says so instead of the

@@ -60,10 +60,13 @@ void QVMobileApp::checkInitialSession() {
 
 void QVMobileApp::onLocalDataLoaded(const Xml& file) {
     dispatch(GameUIEvent::REMOVE_UPDATER_MOVIE);
-    if (file)
+    if (file) {
+        // The lobby shows at once, under the notice that the session is being checked.
+        prepareLobby();
         RememberedSession::restore(*this, file, [this] { checkRememberedSession(); });
-    else
+    } else {
         showLoginScreen();
+    }
 }
 
 void QVMobileApp::checkRememberedSession() {

@@ -97,6 +97,10 @@ void RummyGameSingle::showLoginScreen() {
     _view->showLoginScreen();
 }
 
+void RummyGameSingle::prepareLobby() {
+    _view->prepareLobby();
+}
+
 void RummyGameSingle::onLoginFailure() {
     _view->networkErrorWhileLoging();
 }

@@ -19,6 +19,7 @@ private:
     void checkGameToCreate() override;
     void initializeApp() override;
     void showLoginScreen() override;
+    void prepareLobby() override;
     void onLoginFailure() override;
     void onLoginAwaitingLocation() override;
 

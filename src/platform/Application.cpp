@@ -1,8 +1,13 @@
 #include "platform/Application.h"
 
+#include "platform/display/QmlItems.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 namespace rummy::platform {
 namespace {
@@ -15,6 +20,9 @@ bool hasGpu() {
 } // namespace
 
 Application::Application() {
+    // Reading the system's font configuration takes some milliseconds and needs nothing of the toolkit, which
+    // meanwhile mostly waits for the display's answers. The toolkit's own call then finds it read.
+    std::jthread fontConfiguration([] { FcInit(); });
     // Game code and the renderer share one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     const QString backend = qEnvironmentVariable("QT_QUICK_BACKEND");
@@ -29,8 +37,12 @@ Application::Application() {
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(QStringLiteral("rummy-client"));
     _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments.data());
+    fontConfiguration.join();
+    prepareQmlItems();
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    endQmlItems();
+}
 
 } // namespace rummy::platform

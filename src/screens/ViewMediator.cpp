@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "screens/router/Router.h"
+#include "screens/views/LobbyScreen.h"
 #include "screens/views/LoginScreen.h"
 #include "services/FailureTexts.h"
 
@@ -22,6 +23,11 @@ void ViewMediator::createView() {
 void ViewMediator::showLoginScreen() {
     if (_router)
         _router->session->showLoginScreen();
+}
+
+void ViewMediator::prepareLobby() {
+    if (_router)
+        _router->views.lobby.buildLists();
 }
 
 void ViewMediator::networkErrorWhileLoging() {

@@ -18,6 +18,8 @@ public:
     void createView();
 
     void showLoginScreen();
+    /// Builds the lobby's lists now, which otherwise wait until the lobby is first to be seen.
+    void prepareLobby();
     /// The login request did not reach the server.
     void networkErrorWhileLoging();
     void enableLoginElements();

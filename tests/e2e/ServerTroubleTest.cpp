@@ -103,6 +103,7 @@ TEST_F(ServerTrouble, ARememberedSessionWithoutAServerOffersTheLoginScreen) {
     start();
     clock.advance(9s);
     EXPECT_TRUE(phone.shows("Validating session. Please wait.."));
+    EXPECT_TRUE(phone.shows("TOURNAMENTS")) << "the lobby shows under the notice";
     EXPECT_FALSE(phone.shows(UNREACHABLE));
     clock.advance(1s);
     ASSERT_TRUE(phone.shows(UNREACHABLE));

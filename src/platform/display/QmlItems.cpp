@@ -7,20 +7,54 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace rummy::platform {
 namespace {
 
-QQmlComponent& component(const std::string& name) {
-    static auto* const engine = new QQmlEngine(QCoreApplication::instance());
+QQmlEngine*& theEngine() {
+    static QQmlEngine* engine = nullptr;
+    return engine;
+}
+
+QQmlEngine& engine() {
+    QQmlEngine*& engine = theEngine();
+    if (!engine)
+        engine = new QQmlEngine(QCoreApplication::instance());
+    return *engine;
+}
+
+std::map<std::string, QQmlComponent*>& components() {
     static std::map<std::string, QQmlComponent*> components;
-    QQmlComponent*& known = components[name];
+    return components;
+}
+
+QUrl fileOf(const std::string& name) {
+    return QUrl(QString::fromStdString("qrc:/qml/" + name + ".qml"));
+}
+
+QQmlComponent& component(const std::string& name) {
+    QQmlComponent*& known = components()[name];
     if (!known)
-        known = new QQmlComponent(engine, QUrl(QString::fromStdString("qrc:/qml/" + name + ".qml")), engine);
+        known = new QQmlComponent(&engine(), fileOf(name), &engine());
     return *known;
 }
 
 } // namespace
+
+void prepareQmlItems() {
+    // The toolkit loads each file once for all its components, and one that is wanted at once waits for a
+    // load that is under way.
+    for (const char* name : {"Label", "LineInput"})
+        new QQmlComponent(&engine(), fileOf(name), QQmlComponent::Asynchronous, &engine());
+}
+
+void endQmlItems() {
+    // Once the application has begun to close, the toolkit no longer wakes its loading thread, and an engine
+    // that ends then can wait for that thread for ever.
+    components().clear();
+    delete std::exchange(theEngine(), nullptr);
+}
 
 std::unique_ptr<QQuickItem> createQmlItem(const char* name, const QVariantMap& properties) {
     QQmlComponent& source = component(name);

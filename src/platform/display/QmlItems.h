@@ -14,6 +14,12 @@ namespace rummy::platform {
 /// installed.
 std::unique_ptr<QQuickItem> createQmlItem(const char* name, const QVariantMap& properties = {});
 
+/// Has the toolkit read and compile the files of labels and text inputs, and the modules that they import, on
+/// its loading thread, while the start goes on.
+void prepareQmlItems();
+/// Ends what the two above made; to be called before the application ends, once no item is left.
+void endQmlItems();
+
 /// Lets a callback hear a signal of a type that only QML knows. It belongs to the sender.
 class QmlSignal : public QObject {
     Q_OBJECT

@@ -28,6 +28,14 @@ SessionFlow::SessionFlow(Router& router) : Topic(router) {
     listen(_context, AppControlEvent::LOGIN_FAILURE, [this] { showLoginFailure(); });
     listen(_context, AppControlEvent::HANDLE_SESSION_RESPONSE,
            [this] { model::QVAppModel::getInstance().isValidSession ? onValidSession() : onSessionEnded(); });
+    // While the player types, or else while the server answers, once the request has gone.
+    listen(_views.login, LoginScreen::FORM_FOCUSED, [this] { prepareLobby(); });
+    listen(_views.login, AppUIEvent::LOGIN_CLICKED, [this] { prepareLobby(); });
+    listen(_views.login, AppUIEvent::GUEST_REGISTER_REQUEST, [this] { prepareLobby(); });
+}
+
+void SessionFlow::prepareLobby() {
+    _lobbyPreparation = later([this] { _views.lobby.buildLists(); });
 }
 
 void SessionFlow::showLoginScreen() {
@@ -71,6 +79,7 @@ void SessionFlow::showLoginFailure(const std::string& message) {
 }
 
 void SessionFlow::onLoginSuccess() {
+    _views.lobby.buildLists();
     _views.login.animateToRight();
     _views.lobby.validateInvisableBg();
     showPremiumAppPopUP();

@@ -24,6 +24,10 @@ private:
     void onSessionEnded();
     void closeWindows();
     void showPremiumAppPopUP();
+    /// The lobby is built ahead of a login, so that it shows as soon as the server lets the player in.
+    void prepareLobby();
+
+    platform::Slot _lobbyPreparation;
 };
 
 } // namespace rummy::screens

@@ -25,12 +25,25 @@ constexpr double BAND_HEIGHT = 80;
 
 void LobbyScreen::createView() {
     readLobbyConfig(QVAppModel::getInstance());
+    createSessionNotice();
+    validateInvisableBg();
+    onOrientationChange();
+}
+
+void LobbyScreen::buildLists() {
+    if (_gameList)
+        return;
     _gameList = &add<lobby::LobbyGameListComp>(QVAppModel::getInstance().tabData);
     listen(*_gameList, AppUIEvent::LOBBY_LIST_HEADER_CLICKED,
            [this](int button) { onHeaderClicked(button); });
     _favourites = &add<lobby::FavouriteTablesComp>();
-    createSessionNotice();
-    validateInvisableBg();
+    // What they were asked to show before they were there.
+    _gameList->updateList();
+    if (std::exchange(_isPlayersCountDue, false))
+        _gameList->updatePlayersCount();
+    if (std::exchange(_isUserDataDue, false))
+        _gameList->updateUserData();
+    _sessionNotice->bringToFront();
     onOrientationChange();
 }
 
@@ -49,7 +62,11 @@ void LobbyScreen::createSessionNotice() {
 }
 
 void LobbyScreen::validateInvisableBg() {
-    _sessionNotice->setVisible(!QVAppModel::getInstance().isValidSession);
+    const bool isValidSession = QVAppModel::getInstance().isValidSession;
+    // A valid session frees the lobby for the player to see.
+    if (isValidSession)
+        buildLists();
+    _sessionNotice->setVisible(!isValidSession);
     _sessionNotice->bringToFront();
 }
 
@@ -60,32 +77,50 @@ void LobbyScreen::onHeaderClicked(int button) {
         showMyFavourites();
 }
 
+void LobbyScreen::updateViewBeforeDisplay() {
+    // Without a session the login screen is about to cover the lobby.
+    if (QVAppModel::getInstance().isValidSession)
+        buildLists();
+    showLobby();
+}
+
 void LobbyScreen::showLobby() {
-    _gameList->updateList();
+    if (_gameList)
+        _gameList->updateList();
 }
 
 void LobbyScreen::updatePlayersCount() {
-    _gameList->updatePlayersCount();
+    if (_gameList)
+        _gameList->updatePlayersCount();
+    else
+        _isPlayersCountDue = true;
 }
 
 void LobbyScreen::uupdateUserData() {
-    _gameList->updateUserData();
+    if (_gameList)
+        _gameList->updateUserData();
+    else
+        _isUserDataDue = true;
 }
 
 void LobbyScreen::clearFilters() {
-    _gameList->clearFilters();
+    if (_gameList)
+        _gameList->clearFilters();
 }
 
 void LobbyScreen::showMyFavourites() {
+    buildLists();
     _favourites->show();
 }
 
 void LobbyScreen::updateFavorites() {
-    _favourites->update();
+    if (_favourites)
+        _favourites->update();
 }
 
 void LobbyScreen::hideFavList() {
-    _favourites->hide();
+    if (_favourites)
+        _favourites->hide();
 }
 
 void LobbyScreen::onOrientationChange() {

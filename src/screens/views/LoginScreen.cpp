@@ -94,6 +94,7 @@ LoginScreen::Entry LoginScreen::createEntry(const std::string& node, const char*
 
     listen(field.input(), ui::CGTextField::ENTER, [this] { submit(); });
     listen(field.input(), ui::CGTextField::FOCUS_IN, [this, &underline] {
+        dispatch(FORM_FOCUSED);
         for (Sprite* line : {_user.underline, _password.underline})
             setTint(*line, line == &underline ? ThemeProps::getThemeColor(ThemeProps::PRIMARY_COLOR)
                                               : ThemeProps::WHITE_COLOR);

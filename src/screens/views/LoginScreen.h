@@ -11,6 +11,9 @@ namespace rummy::screens {
 /// Where the player signs in, asks for a guest account, or opens the registration and forgot-password forms.
 class LoginScreen : public AppBGScreen {
 public:
+    /// A field of the form has taken the keyboard: a login is likely to follow.
+    static constexpr platform::Event<> FORM_FOCUSED{"LoginFormFocused"};
+
     explicit LoginScreen(std::function<std::size_t()> openedGamesCount);
 
     /// Fills the fields with the remembered login.
