@@ -1,5 +1,6 @@
 #include "core/Text.h"
 #include "model/events/AppServerEvent.h"
+#include "services/LoginTerm.h"
 #include "services/ServiceTest.h"
 
 namespace rummy::test {
@@ -64,6 +65,15 @@ TEST_F(CommunicationServiceTest, PollsThePlayersAtTheirIntervalOrOnceWithoutOne)
     loadConfig();
     clock.advance(1h);
     EXPECT_EQ(network.requestsTo("/players").size(), 4U);
+}
+
+TEST_F(CommunicationServiceTest, ThePlayersCountIsHeardWhenALoginOvertakesIt) {
+    // A remembered session completes its login while the first count is still on its way.
+    network.route("/players", Reply{.body = "player_count=120", .delay = 1s});
+    loadConfig();
+    services::LoginTerm::begin();
+    clock.advance(1s);
+    EXPECT_THAT(takeReplies(), ElementsAre(json(R"({"player_count":120,"messageName":"Players"})")));
 }
 
 TEST_F(CommunicationServiceTest, PostsEachFormByteForByte) {

@@ -35,11 +35,14 @@ platform::Handle QVHTTPRequestor::requestServerData(const std::string& url, plat
     form.emplace_back("nocache", core::numberText(Lib::getTimeStamp()));
     platform::HttpRequest request = platform::HttpRequest::postForm(url, form);
     request.headers.emplace_back("pragma", "no-cache");
-    platform::Handle sent = platform::Network::current().send(
-        *this, std::move(request),
-        LoginTerm::bind([this, messageName](const platform::HttpResponse& response) {
-            onResponse(response, messageName);
-        }));
+    auto heard = [this, messageName](const platform::HttpResponse& response) {
+        onResponse(response, messageName);
+    };
+    // The count of players is the same for every login, and one that a login overtakes still holds.
+    platform::Handle sent =
+        messageName == PLAYERS
+            ? platform::Network::current().send(*this, std::move(request), std::move(heard))
+            : platform::Network::current().send(*this, std::move(request), LoginTerm::bind(std::move(heard)));
     if (messageName == REGISTRATION)
         logRegistration(std::move(form));
     return sent;
