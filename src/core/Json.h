@@ -19,6 +19,9 @@ inline constexpr std::size_t MAX_JSON_DEPTH = 64;
 
 /// Nothing for malformed or too deeply nested text. Integers keep all of their 64 bits.
 std::optional<Json> parseJson(std::string_view text);
+/// The kind of value that `parseJson` would give, found without building it; nothing where it would give
+/// none.
+std::optional<Json::value_t> jsonKind(std::string_view text);
 
 /// Compact text with numbers in their shortest form (80, never 80.0); NaN is written as null.
 std::string writeJson(const Json& value);

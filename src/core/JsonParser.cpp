@@ -91,7 +91,53 @@ private:
     std::vector<std::size_t> _starts;
 };
 
+/// Follows the parser's callbacks within the same depth limit, and keeps only the outermost value's kind.
+class KindFinder final : public nlohmann::json_sax<Json> {
+public:
+    std::optional<Json::value_t> kind;
+
+    bool null() override { return note(Json::value_t::null); }
+    bool boolean(bool) override { return note(Json::value_t::boolean); }
+    bool number_integer(number_integer_t) override { return note(Json::value_t::number_integer); }
+    bool number_unsigned(number_unsigned_t) override { return note(Json::value_t::number_unsigned); }
+    bool number_float(number_float_t, const string_t&) override { return note(Json::value_t::number_float); }
+    bool string(string_t&) override { return note(Json::value_t::string); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return open(Json::value_t::object); }
+    bool start_array(std::size_t) override { return open(Json::value_t::array); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+
+private:
+    bool note(Json::value_t value) {
+        if (!kind)
+            kind = value;
+        return true;
+    }
+
+    bool open(Json::value_t value) {
+        note(value);
+        return ++_depth <= MAX_JSON_DEPTH;
+    }
+
+    bool close() {
+        --_depth;
+        return true;
+    }
+
+    std::size_t _depth = 0;
+};
+
 } // namespace
+
+std::optional<Json::value_t> jsonKind(std::string_view text) {
+    KindFinder finder;
+    if (!Json::sax_parse(text, &finder))
+        return std::nullopt;
+    return finder.kind;
+}
 
 std::optional<Json> parseJson(std::string_view text) {
     Builder builder;

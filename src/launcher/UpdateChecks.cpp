@@ -59,11 +59,12 @@ std::optional<std::string> checkDocument(std::string_view bytes, std::string_vie
 }
 
 std::optional<std::string> checkJson(std::string_view bytes, std::string_view reference, std::string_view) {
-    const auto value = core::parseJson(bytes);
-    if (!value)
+    // Only the kind of each is compared, so neither is built.
+    const auto kind = core::jsonKind(bytes);
+    if (!kind)
         return "it is not JSON";
-    const auto old = core::parseJson(reference);
-    if (old && old->type() != value->type())
+    const auto old = core::jsonKind(reference);
+    if (old && *old != *kind)
         return "its top level is of another kind than the installed one's";
     return std::nullopt;
 }

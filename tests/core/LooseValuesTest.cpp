@@ -58,12 +58,30 @@ TEST(Json, ARepeatedNameTakesItsLastValueInAnObjectOfAnySize) {
     }
 }
 
-TEST(Json, RefusesMalformedAndTooDeepText) {
+TEST(Json, RefusesMalformedAndTooDeepTextAndSoDoesItsKind) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(parseJson(nested(MAX_JSON_DEPTH)));
-    for (const std::string& text :
-         {nested(MAX_JSON_DEPTH + 1), nested(100'000), {}, {"{"}, {"{} x"}, {"<html>"}})
+    EXPECT_EQ(jsonKind(nested(MAX_JSON_DEPTH)), Json::value_t::array);
+    for (const std::string& text : {nested(MAX_JSON_DEPTH + 1),
+                                    nested(100'000),
+                                    {},
+                                    {"{"},
+                                    {"{} x"},
+                                    {"<html>"},
+                                    {R"({"a":[1,2}])"},
+                                    {"[1] [2]"}}) {
         EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
+        EXPECT_FALSE(jsonKind(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(Json, TellsTheKindOfTheOutermostValueAsParsingWould) {
+    for (const std::string_view text :
+         {R"({"a":[1,{"b":"c"}]})", "[{}]", R"("x")", "7", "-7", "0.5", "true", "null", " [] "}) {
+        const auto value = parseJson(text);
+        ASSERT_TRUE(value) << text;
+        EXPECT_EQ(jsonKind(text), value->type()) << text;
+    }
 }
 
 TEST(Json, WritesShortNumbersAndSurvivesBrokenText) {

@@ -1,5 +1,8 @@
 #include "launcher/RummyAppContainer_Fenwa.h"
 #include "launcher/UpdateList.h"
+#include "launcher/UpdateMovie.h"
+#include "platform/controls/Button.h"
+#include "platform/display/Image.h"
 #include "support/PlatformTest.h"
 
 #include "core/Text.h"
@@ -711,11 +714,35 @@ TEST_F(Launcher, SetsPushTagsWherePushesWorkAndNeverLogsTheToken) {
         EXPECT_EQ(request.body.find("s3cret"), std::string::npos);
 }
 
-TEST_F(Launcher, EveryStateOfTheUpdateScreenFits) {
+TEST_F(Launcher, EveryStateOfTheUpdateScreenFitsAndShowsOnlyItsOwnParts) {
+    struct Look {
+        std::string_view title;
+        std::size_t buttons;
+    };
+    // In the order of the states; one at work has no buttons and a turning ring.
+    constexpr std::array<Look, 8> LOOKS{{{"Getting ready", 0},
+                                         {"Updating the game", 0},
+                                         {"Update required", 1},
+                                         {"Update available", 2},
+                                         {"Loading", 0},
+                                         {"Download failed", 2},
+                                         {"The game cannot start", 1},
+                                         {"Update not installed", 0}}};
+    const auto rings = [this] {
+        return std::ranges::count_if(phone.all<platform::Image>(), [](const platform::Image* image) {
+            return image->texture().name() == "ring";
+        });
+    };
     for (const platform::Size screen : {platform::Size{640, 960}, platform::Size{1080, 2340}}) {
         auto& movie = phone.open(screen).add<UpdateMovie>(screen, UpdateMovie::State::Checking);
-        for (int state = 0; state < 8; ++state) {
+        for (std::size_t state = 0; state < LOOKS.size(); ++state) {
             movie.setState(static_cast<UpdateMovie::State>(state));
+            const Look& look = LOOKS.at(state);
+            const std::vector<std::string> texts = phone.texts();
+            EXPECT_EQ(std::ranges::count(texts, look.title), 1) << look.title;
+            EXPECT_EQ(texts.size(), 2 + look.buttons) << look.title << ": a title, a text and the captions";
+            EXPECT_EQ(phone.all<platform::Button>().size(), look.buttons) << look.title;
+            EXPECT_EQ(rings(), look.buttons == 0 ? 1 : 0) << look.title;
             EXPECT_THAT(phone.truncatedTexts(), IsEmpty());
             phone.screenshot(fmt::format("update-{}-{}", screen.width, state + 1));
         }

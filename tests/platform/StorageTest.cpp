@@ -75,6 +75,28 @@ TEST_F(StorageTest, ReadsOnlyRegularFiles) {
     EXPECT_EQ(readFileEnd(pipe, 8), "");
     EXPECT_THROW(SealedCode::copyOf(pipe), std::runtime_error);
     EXPECT_TRUE(readFile(pipe.parent_path()).error) << "nor a folder";
+    EXPECT_TRUE(copyFile(pipe, pipe.parent_path() / "copy"));
+    EXPECT_EQ(entriesIn(pipe.parent_path()), 1) << "neither the copy nor a staged file";
+}
+
+TEST_F(StorageTest, ACopyHoldsEveryByteAndReplacesALinkAndNotWhatItPointsAt) {
+    const fs::path outside = temporary.path() / "outside";
+    const fs::path link = storage.storageDirectory() / "common/RummyApp.so";
+    ASSERT_EQ(writeFile(outside, "mine"), std::nullopt);
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(outside, link);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{3 << 20} + 17}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 7 + i / 4096);
+        const fs::path source = temporary.path() / "source";
+        ASSERT_EQ(writeFile(source, bytes), std::nullopt);
+        ASSERT_EQ(copyFile(source, link), std::nullopt) << size;
+        EXPECT_FALSE(fs::is_symlink(link));
+        EXPECT_EQ(readFile(link).bytes, bytes) << size;
+        EXPECT_EQ(entriesIn(link.parent_path()), 1) << "nothing staged is left";
+    }
+    EXPECT_EQ(readFile(outside).bytes, "mine");
 }
 
 TEST_F(StorageTest, AWriteReplacesALinkAndNotWhatItPointsAt) {

@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -63,19 +64,26 @@ void writeCache(const std::filesystem::path& cache, const Digest& digest, const 
     });
 }
 
-/// Room for a picture's pixels, mapped with all of its pages at once: filling the 14 MB of a sheet page by
-/// page costs some 3,500 page faults, which take longer than unpacking the pixels into them.
+/// Room for a picture's pixels, with its pages made ahead: filling the 14 MB of a sheet page by page costs
+/// some 3,500 page faults, which take longer than unpacking the pixels into them. They are made a slice at a
+/// time: while pages are made, the process's memory map is locked, and the main thread would wait all that
+/// while as soon as it needs more memory.
 QImage imageInMappedPages(QSize size) {
     struct Mapping {
         void* start;
         std::size_t length;
     };
+    constexpr std::size_t SLICE = std::size_t{1} << 16;
     const std::size_t length =
         static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
-    void* const start =
-        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* const start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED)
         return {};
+    // A system without this advice makes the pages as they are written.
+    for (std::size_t made = 0; made < length; made += SLICE)
+        if (madvise(static_cast<char*>(start) + made, std::min(SLICE, length - made), MADV_POPULATE_WRITE) !=
+            0)
+            break;
     return QImage(
         static_cast<uchar*>(start), size.width(), size.height(), static_cast<qsizetype>(size.width()) * 4,
         QImage::Format_ARGB32_Premultiplied,

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t STAGED_DIGITS = 8;
 constexpr std::size_t READ_CHUNK = 1 << 16;
+constexpr std::size_t COPY_CHUNK = std::size_t{1} << 30;
 
 std::string lastError() {
     return std::strerror(errno);
@@ -114,6 +115,17 @@ FileError writeFile(const fs::path& file, std::string_view bytes) {
     return output.commit();
 }
 
+FileError copyFile(const fs::path& source, const fs::path& target) {
+    FileError error;
+    off_t size = 0;
+    const Descriptor input = openRegular(source, error, size);
+    if (error)
+        return error;
+    AtomicFile output(target);
+    output.appendFrom(input.number);
+    return output.commit();
+}
+
 FileError writePrivateFile(const fs::path& file, std::string_view bytes) {
     AtomicFile output(file);
     output.restrictToOwner();
@@ -184,6 +196,39 @@ void AtomicFile::append(std::string_view bytes) {
         }
         _size += static_cast<std::uintmax_t>(written);
         bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void AtomicFile::appendFrom(int input) {
+    // The system copies the bytes itself, or shares them on a file system that can; through a buffer only
+    // where the two files cannot be copied between directly.
+    bool isDirect = true;
+    std::string buffer;
+    while (!_error) {
+        if (_descriptor < 0) {
+            _error = "the file is closed";
+            return;
+        }
+        if (isDirect) {
+            const ssize_t copied = copy_file_range(input, nullptr, _descriptor, nullptr, COPY_CHUNK, 0);
+            if (copied > 0)
+                _size += static_cast<std::uintmax_t>(copied);
+            else if (copied == 0)
+                return;
+            else if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+                isDirect = false;
+            else if (errno != EINTR)
+                _error = lastError();
+            continue;
+        }
+        buffer.resize(READ_CHUNK);
+        const ssize_t read = ::read(input, buffer.data(), buffer.size());
+        if (read > 0)
+            append(std::string_view(buffer.data(), static_cast<std::size_t>(read)));
+        else if (read == 0)
+            return;
+        else if (errno != EINTR)
+            _error = lastError();
     }
 }
 

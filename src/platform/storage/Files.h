@@ -26,6 +26,10 @@ std::string readFileEnd(const std::filesystem::path& file, std::size_t count);
 /// part.
 [[nodiscard]] FileError writeFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Replaces `target` in one step, as `writeFile` does, with the content of the regular file `source`. The
+/// system copies the bytes itself where it can, so that a large file passes through no buffer of the app.
+[[nodiscard]] FileError copyFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
 /// As `writeFile`, for a secret: from its first byte on, only the file's owner can read it.
 [[nodiscard]] FileError writePrivateFile(const std::filesystem::path& file, std::string_view bytes);
 
@@ -54,6 +58,8 @@ public:
     void restrictToOwner();
     /// A failure to open or write the file is reported by `finish` and `commit`.
     void append(std::string_view bytes);
+    /// Appends what the open file `input` holds from its position on to its end.
+    void appendFrom(int input);
     /// The bytes appended so far.
     std::uintmax_t size() const { return _size; }
     /// Where the bytes lie until `commit`.

@@ -27,10 +27,9 @@ Handle Storage::read(Object& owner, fs::path file, std::function<void(FileConten
 }
 
 Handle Storage::copy(Object& owner, fs::path source, fs::path target, std::function<void(FileError)> onDone) {
-    return read(owner, std::move(source),
-                [target = std::move(target), onDone = std::move(onDone)](const FileContent& content) {
-                    onDone(content.error ? content.error : writeFile(target, content.bytes));
-                });
+    return owner.later([source = std::move(source), target = std::move(target), onDone = std::move(onDone)] {
+        onDone(copyFile(source, target));
+    });
 }
 
 std::uintmax_t Storage::freeSpace() const {
