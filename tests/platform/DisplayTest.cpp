@@ -2,6 +2,7 @@
 #include "support/Frames.h"
 
 #include "platform/controls/TextInput.h"
+#include "platform/display/Backdrop.h"
 #include "platform/display/Overlaid.h"
 #include "support/qt/Toolkit.h"
 
@@ -152,6 +153,65 @@ TEST_F(Rendering, PicturesBuiltHiddenShowWhenTheyOrTheirParentsDo) {
     EXPECT_NE(phone.colorAt({1, 1}), 0xF09030U);
     inner.setVisible(true);
     EXPECT_EQ(phone.colorAt({1, 1}), 0xF09030U);
+}
+
+/// What the phone shows at points over an area of the screen, as colour channels.
+std::vector<int> channelsOver(test::Phone& phone, const Rect& area) {
+    std::vector<Point> points;
+    for (double y = area.y; y < area.bottom(); y += area.height / 11)
+        for (double x = area.x; x < area.right(); x += area.width / 13)
+            points.push_back({x, y});
+    std::vector<int> channels;
+    for (const Color color : phone.colorsAt(points))
+        channels.insert(channels.end(), {int(color >> 16 & 0xFF), int(color >> 8 & 0xFF), int(color & 0xFF)});
+    return channels;
+}
+
+/// Drawn once, the pixels differ from those drawn picture by picture at most by rounding.
+void expectAlike(const std::vector<int>& seen, const std::vector<int>& expected) {
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t index = 0; index < seen.size(); ++index)
+        EXPECT_NEAR(seen[index], expected[index], 1) << "at channel " << index;
+}
+
+TEST_F(Rendering, ABackdropShowsWhatItsPicturesShowOneByOneWhereverTheScreenShowsIt) {
+    auto& canvas = addTurnedCanvas(phone.open({1080, 1920}), 1.6875);
+    const Texture orange(testSheet(), "orange", {4, 0, 4, 2}, 1, 0);
+    const Texture white(testSheet(), "white", {0, 0, 4, 4}, 1, 0);
+    const Rect below{10.3, 20, 200, 90};
+    const Rect above{60, 40.6, 30.5, 25};
+    auto& apart = canvas.add<Sprite>();
+    for (const auto& [texture, place] : {std::pair(orange, below), std::pair(white, above)}) {
+        auto& picture = apart.addChild(makeOwned<Image>(texture));
+        picture.setPosition(place.x, place.y);
+        picture.setSize(place.width, place.height);
+    }
+    auto& backdrop = canvas.add<Backdrop>();
+    backdrop.add(orange, below);
+    backdrop.add(white, above);
+    // Where the pictures lie on the screen, at both scales.
+    const Rect around{850, 0, 230, 380};
+    const auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        backdrop.setVisible(false);
+        apart.setVisible(true);
+        const std::vector<int> oneByOne = channelsOver(phone, around);
+        apart.setVisible(false);
+        backdrop.setVisible(true);
+        expectAlike(channelsOver(phone, around), oneByOne);
+        return oneByOne;
+    };
+
+    const std::vector<int> first = compare("at a fractional scale");
+    canvas.setScale(1.25);
+    EXPECT_NE(compare("once the canvas is scaled again"), first);
+    // While the overlay is in use, the window stands upright and the canvas lies turned in it.
+    Overlaid<TextInput> field;
+    field.emplace(200, 40, TextFormat{});
+    field.attach();
+    compare("turned in the window");
+    field.detach();
+    compare("upright again");
 }
 
 TEST_F(Rendering, AnUnchangedSceneAsksForNoFrame) {

@@ -2,6 +2,7 @@
 
 #include "model/GameMessageModel.h"
 #include "model/events/GameUIEvent.h"
+#include "platform/display/Backdrop.h"
 #include "platform/display/DropShadow.h"
 #include "platform/display/Touch.h"
 #include "ui/Layout.h"
@@ -21,8 +22,13 @@ constexpr auto BUBBLE_TIME = 2s;
 } // namespace
 
 void ClosedDeck::createView() {
-    for (int layer = 0; layer < STACK_HEIGHT; ++layer)
-        _container->addChild(getNewAppUIImage("back")).setPosition(-layer, -layer);
+    // The stack shows beneath the cards of every deal.
+    auto& stack = _container->add<platform::Backdrop>();
+    const platform::Texture back = getNewAppUITexture("back");
+    for (int layer = 0; layer < STACK_HEIGHT; ++layer) {
+        const auto offset = static_cast<double>(-layer);
+        stack.add(back, {offset, offset, back.size().width, back.size().height});
+    }
     showClosedDeck(false);
 
     _cardBtn = &addChild(getNewUICardButton("backdummy"));

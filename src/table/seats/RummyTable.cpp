@@ -1,6 +1,7 @@
 #include "table/seats/RummyTable.h"
 
 #include "core/GameProps.h"
+#include "platform/display/Backdrop.h"
 #include "table/TableContext.h"
 #include "ui/Layout.h"
 #include "ui/ThemeProps.h"
@@ -21,9 +22,15 @@ void RummyTable::createView() {
     const core::Xml place = ui::layoutAt("UI.GameScreen.Table");
     const platform::Rect felt{place.number("px"), place.number("py"), TableCanvas::size().width,
                               FELT_HEIGHT + TableCanvas::spare().y};
-    addImage("felt", {felt.x, felt.y}).setSize(felt.width, felt.height);
-    addImage("feltEmblem", felt.center()).centerPivot();
-    addImage("farRail", {felt.x, felt.y}).setWidth(felt.width);
+    // Every frame of a deal shows the felt again beneath the cards that fly over it.
+    auto& backdrop = add<platform::Backdrop>();
+    backdrop.add(getNewAppUITexture("felt"), felt);
+    const platform::Texture emblem = getNewAppUITexture("feltEmblem");
+    const platform::Size emblemSize = emblem.size();
+    backdrop.add(emblem, {felt.center().x - emblemSize.width / 2, felt.center().y - emblemSize.height / 2,
+                          emblemSize.width, emblemSize.height});
+    const platform::Texture rail = getNewAppUITexture("farRail");
+    backdrop.add(rail, {felt.x, felt.y, felt.width, rail.size().height});
     if (ThemeProps::isKesto()) {
         const double height = core::GameProps::TOPBAR_HEIGHT;
         addRectangle({felt.x, felt.y - height, felt.width, height}, ThemeProps::VEVOVAZIDO_GHEADER);

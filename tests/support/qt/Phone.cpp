@@ -1,5 +1,6 @@
 #include "support/qt/Phone.h"
 
+#include "platform/display/Backdrop.h"
 #include "platform/display/Image.h"
 #include "platform/display/Label.h"
 #include "support/qt/Toolkit.h"
@@ -38,8 +39,11 @@ void collect(DisplayObject& object, const Stage& stage, Rect window, std::vector
 bool isCalled(const DisplayObject& object, std::string_view name) {
     const auto* label = dynamic_cast<const Label*>(&object);
     const auto* image = dynamic_cast<const Image*>(&object);
+    const auto* backdrop = dynamic_cast<const Backdrop*>(&object);
     return object.name() == name || (label && label->text() == name) ||
-           (image && image->texture().name() == name);
+           (image && image->texture().name() == name) ||
+           (backdrop && std::ranges::any_of(backdrop->parts(),
+                                            [name](const auto& part) { return part.first.name() == name; }));
 }
 
 } // namespace
@@ -152,6 +156,16 @@ void Phone::screenshot(const std::string& name) {
 Color Phone::colorAt(Point point) {
     const Point at = stage().toWindow(point);
     return stage().window().grabWindow().pixel(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xFFFFFF;
+}
+
+std::vector<Color> Phone::colorsAt(const std::vector<Point>& points) {
+    const QImage frame = stage().window().grabWindow();
+    std::vector<Color> colors;
+    for (const Point point : points) {
+        const Point at = stage().toWindow(point);
+        colors.push_back(frame.pixel(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xFFFFFF);
+    }
+    return colors;
 }
 
 void Phone::letWindowDraw() {

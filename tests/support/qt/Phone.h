@@ -61,6 +61,8 @@ public:
     /// Saves the window as <name>.png in the build's screenshots folder.
     void screenshot(const std::string& name);
     platform::Color colorAt(platform::Point point);
+    /// As `colorAt`, for many points of one frame.
+    std::vector<platform::Color> colorsAt(const std::vector<platform::Point>& points);
     /// Makes the window draw what has changed.
     void letWindowDraw();
 
