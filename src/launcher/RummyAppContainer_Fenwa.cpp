@@ -285,6 +285,8 @@ void RummyAppContainer_Fenwa::removeUpdaterMovie() {
     if (_module)
         _module->setVisible(true);
     removeChild(*_updateMovie);
+    // The player has waited for the game.
+    stage()->drawSoon();
 }
 
 void RummyAppContainer_Fenwa::navigatePremiumAPKPath() {

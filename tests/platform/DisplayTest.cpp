@@ -230,6 +230,19 @@ TEST_F(Rendering, AnUnchangedSceneAsksForNoFrame) {
     EXPECT_TRUE(test::drawsFrame(phone.stage()));
 }
 
+TEST_F(Rendering, AChangeThatThePlayerWaitsForIsDrawnWithoutWaitingForMore) {
+    auto& label = phone.stage().add<Label>(100, 40, "Wait");
+    test::letFramesPass();
+    const auto settled = phone.stage().framesDrawn();
+
+    label.setText("Play");
+    phone.stage().drawSoon();
+    // The toolkit's own wait for more changes runs on a timer.
+    test::deliverQueuedEvents();
+
+    EXPECT_EQ(phone.stage().framesDrawn(), settled + 1);
+}
+
 TEST_F(Tweens, KeepTheirDelayEasingAndCallbacks) {
     Sprite card;
     std::vector<std::string> calls;

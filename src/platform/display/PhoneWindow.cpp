@@ -61,6 +61,11 @@ void PhoneWindow::resizeEvent(QResizeEvent* event) {
     placeGlass();
 }
 
+void PhoneWindow::drawSoon() {
+    // Otherwise the toolkit waits some milliseconds after a change, in case more of them follow.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+}
+
 /// Hovering is read here, because an item that asks for it is asked again at every frame.
 bool PhoneWindow::event(QEvent* event) {
     if (event->type() == QEvent::Leave) {

@@ -16,6 +16,8 @@ public:
     QQuickItem& glass() { return *_glass; }
     void setTurned(bool turned);
     std::size_t framesDrawn() const { return _framesDrawn; }
+    /// Draws as soon as the current event is over.
+    void drawSoon();
 
 private:
     void resizeEvent(QResizeEvent* event) override;

@@ -78,6 +78,10 @@ std::size_t Stage::framesDrawn() const {
     return _window->framesDrawn();
 }
 
+void Stage::drawSoon() {
+    _window->drawSoon();
+}
+
 QQuickWindow& Stage::window() const {
     return *_window;
 }

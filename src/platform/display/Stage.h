@@ -36,6 +36,9 @@ public:
     /// Contains "software" when no GPU draws.
     std::string driverDescription() const;
     std::size_t framesDrawn() const;
+    /// Draws the changes made so far as soon as the current event is over, without waiting to see whether
+    /// more follow: for a change that the player is waiting to see.
+    void drawSoon();
 
     QQuickWindow& window() const;
     /// Where a point of the screen shows in the window, which may be reduced and turned.

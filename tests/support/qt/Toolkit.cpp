@@ -32,6 +32,10 @@ bool waitForRealEvents(const std::function<bool()>& condition) {
     return true;
 }
 
+void deliverQueuedEvents() {
+    QCoreApplication::sendPostedEvents();
+}
+
 void waitForBackgroundWork() {
     QThreadPool::globalInstance()->waitForDone();
 }

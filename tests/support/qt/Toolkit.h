@@ -17,6 +17,9 @@ std::unique_ptr<platform::Application> startToolkit(Renderer renderer = Renderer
 /// Handles real events (sockets on loopback, other threads) until the condition holds. False after 20 s.
 bool waitForRealEvents(const std::function<bool()>& condition);
 
+/// Delivers the events that are already queued, and runs no timer.
+void deliverQueuedEvents();
+
 /// Until the work that the platform has handed to other threads is done.
 void waitForBackgroundWork();
 
