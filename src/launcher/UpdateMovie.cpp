@@ -86,6 +86,13 @@ UpdateMovie::UpdateMovie(Size screen, State state)
     canvas.setPosition((screen.width - CANVAS.width * scale) / 2,
                        (screen.height - CANVAS.height * scale) / 2);
     addPicture(canvas, "emblem", EMBLEM);
+    // Every state has a title and a text, which only change their words.
+    _title =
+        &canvas.add<Label>(CANVAS.width, 48, lookOf(state).title, TextFormat{"buttonFont", 34, 0xFFFFFF});
+    _title->setY(TITLE_TOP);
+    _text = &canvas.add<Label>(TEXT_WIDTH, 100, lookOf(state).text, TextFormat{"lightFont", 22, 0xC9D0E0});
+    _text->setVerticalAlign(VerticalAlign::Top);
+    _text->setPosition((CANVAS.width - TEXT_WIDTH) / 2, TEXT_TOP);
     _content = &canvas.add<Sprite>();
     setState(state);
 }
@@ -94,11 +101,8 @@ void UpdateMovie::setState(State state) {
     const Look& look = lookOf(state);
     _content->removeChildren();
     addPicture(*_content, look.icon, ICON);
-    _content->add<Label>(CANVAS.width, 48, look.title, TextFormat{"buttonFont", 34, 0xFFFFFF})
-        .setY(TITLE_TOP);
-    auto& text = _content->add<Label>(TEXT_WIDTH, 100, look.text, TextFormat{"lightFont", 22, 0xC9D0E0});
-    text.setVerticalAlign(VerticalAlign::Top);
-    text.setPosition((CANVAS.width - TEXT_WIDTH) / 2, TEXT_TOP);
+    _title->setText(look.title);
+    _text->setText(look.text);
 
     double x = (CANVAS.width - BUTTON_STEP * (static_cast<double>(look.choices.size()) - 1)) / 2;
     for (const Choice& choice : look.choices)

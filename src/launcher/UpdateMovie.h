@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Label.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 
@@ -41,8 +42,10 @@ private:
     void addButton(const Choice& choice, double centerX);
 
     platform::TextureAtlas _atlas;
-    /// What changes with the state, in design points.
-    Sprite* _content;
+    platform::Label* _title;
+    platform::Label* _text;
+    /// The pictures and buttons that change with the state, in design points.
+    platform::Sprite* _content;
 };
 
 } // namespace rummy::launcher

@@ -2,9 +2,10 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QRawFont>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace rummy::platform {
@@ -16,6 +17,34 @@ struct Typeface {
 };
 
 std::map<std::string, Typeface> typefaces;
+
+/// The weight that a TrueType or OpenType file gives itself in its OS/2 table, 0 where it gives none. Reading
+/// it here spares the toolkit loading the whole face once more only to name its style.
+int weightClassOf(std::string_view file) {
+    const auto number = [file](std::size_t at, std::size_t length) -> std::optional<std::uint32_t> {
+        if (at > file.size() || file.size() - at < length)
+            return std::nullopt;
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < length; ++i)
+            value = value << 8 | static_cast<unsigned char>(file[at + i]);
+        return value;
+    };
+    constexpr std::size_t DIRECTORY = 12;
+    constexpr std::size_t RECORD = 16;
+    const std::uint32_t tables = number(4, 2).value_or(0);
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t record = DIRECTORY + table * RECORD;
+        if (!number(record, RECORD))
+            break;
+        if (file.substr(record, 4) != "OS/2")
+            continue;
+        // The table's version and average width come before the weight.
+        const auto start = number(record + 8, 4);
+        const std::uint32_t weight = start ? number(std::size_t{*start} + 4, 2).value_or(0) : 0;
+        return weight >= 1 && weight <= 1000 ? static_cast<int>(weight) : 0;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -51,8 +80,8 @@ void registerFont(const std::string& name, std::string_view bytes) {
         QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
     if (families.isEmpty())
         throw std::runtime_error("cannot read the font " + name);
-    // Several weights share a family, and only the style's name tells which this file is.
-    const int weight = QFontDatabase::weight(families.first(), QRawFont(data, 12).styleName());
+    // Several weights share a family, and only the file's own weight tells which this one is.
+    const int weight = weightClassOf(bytes);
     typefaces[name] = {families.first(), weight > 0 ? static_cast<QFont::Weight>(weight) : QFont::Normal};
 }
 

@@ -35,9 +35,12 @@ void QVReportProbComp::createView() {
     createLabels();
     _panel->addChild(getRoundedRect(BOX.width, BOX.height, ThemeProps::LIGHT_GRAY_COLOR))
         .setPosition(BOX.x, BOX.y);
+    // The field has no hint, but in the form's own font even its empty label needs no font of the device.
+    TextPropVO hint = ui::textStyle("Forms.Text");
+    hint.fontSize = 20;
     _description =
         &_panel->add<ui::FormField>(platform::Size{BOX.width - 2 * TEXT_INSET, BOX.height - 2 * TEXT_INSET},
-                                    ThemeProps::BLACK_COLOR, 20, TextPropVO{}, ui::FormField::Lines::Many);
+                                    ThemeProps::BLACK_COLOR, 20, hint, ui::FormField::Lines::Many);
     addButton("Yes", (PANEL.width - Global::BUTTON_GAP) / 2 - Global::BUTTON_WIDTH, [this] { submit(); });
     addButton("No", (PANEL.width + Global::BUTTON_GAP) / 2, [this] { hide(); });
     hide();
