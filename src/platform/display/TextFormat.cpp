@@ -80,6 +80,9 @@ void registerFont(const std::string& name, std::string_view bytes) {
         QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
     if (families.isEmpty())
         throw std::runtime_error("cannot read the font " + name);
+    // The first label looks its font up among all the system's, which the toolkit reads once. Read here, they
+    // are ready by the time the label's code has compiled on the toolkit's loading thread.
+    (void)QFontDatabase::families();
     // Several weights share a family, and only the file's own weight tells which this one is.
     const int weight = weightClassOf(bytes);
     typefaces[name] = {families.first(), weight > 0 ? static_cast<QFont::Weight>(weight) : QFont::Normal};
