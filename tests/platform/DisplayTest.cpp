@@ -6,6 +6,8 @@
 #include "platform/display/Overlaid.h"
 #include "support/qt/Toolkit.h"
 
+#include <fstream>
+#include <list>
 #include <numbers>
 
 namespace rummy::platform {
@@ -212,6 +214,28 @@ TEST_F(Rendering, ABackdropShowsWhatItsPicturesShowOneByOneWhereverTheScreenShow
     compare("turned in the window");
     field.detach();
     compare("upright again");
+}
+
+TEST_F(Display, AFontFileNamesItsOwnWeight) {
+    // The toolkit keeps reading a registered font's bytes.
+    static std::list<std::string> files;
+    const auto read = [](const char* path) -> const std::string& {
+        std::ifstream file(path, std::ios::binary);
+        return files.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    struct Case {
+        const char* name;
+        const char* path;
+        int weight;
+    };
+    for (const Case& each : {Case{"testButtonFont", RUMMY_BUTTON_FONT, 500},
+                             {"testLightFont", RUMMY_LIGHT_FONT, 400},
+                             {"testDisplayFont", RUMMY_DISPLAY_FONT, 700}}) {
+        const std::string& bytes = read(each.path);
+        ASSERT_FALSE(bytes.empty()) << each.path;
+        registerFont(each.name, bytes);
+        EXPECT_EQ(test::fontWeight(TextFormat{each.name}), each.weight) << each.name;
+    }
 }
 
 TEST_F(Rendering, AnUnchangedSceneAsksForNoFrame) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFont>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -34,6 +35,10 @@ bool waitForRealEvents(const std::function<bool()>& condition) {
 
 void deliverQueuedEvents() {
     QCoreApplication::sendPostedEvents();
+}
+
+int fontWeight(const platform::TextFormat& format) {
+    return format.toolkitFont().weight();
 }
 
 void waitForBackgroundWork() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/display/TextFormat.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,9 @@ void deliverQueuedEvents();
 
 /// Until the work that the platform has handed to other threads is done.
 void waitForBackgroundWork();
+
+/// The weight of the toolkit's font for a format, on its scale of 100 to 900.
+int fontWeight(const platform::TextFormat& format);
 
 std::filesystem::path buildDirectory();
 /// The package that this build has laid out.
