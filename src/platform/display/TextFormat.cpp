@@ -34,7 +34,7 @@ int weightClassOf(std::string_view file) {
     const std::uint32_t tables = number(4, 2).value_or(0);
     for (std::size_t table = 0; table < tables; ++table) {
         const std::size_t record = DIRECTORY + table * RECORD;
-        if (!number(record, RECORD))
+        if (record > file.size() || file.size() - record < RECORD)
             break;
         if (file.substr(record, 4) != "OS/2")
             continue;
