@@ -1,5 +1,6 @@
 #include "fuzz/FuzzTarget.h"
 
+#include "platform/display/QmlItems.h"
 #include "support/qt/Toolkit.h"
 
 #include <fmt/format.h>
@@ -41,6 +42,10 @@ void reportFinding(std::string_view what) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static const auto toolkit = rummy::test::startToolkit();
+    // No target builds an item. The script engine that the toolkit starts keeps its objects in pages that the
+    // leak checker does not read, and its loading thread allocates while the first inputs run: left alive, it
+    // reads as a leak of the input that happened to be running.
+    rummy::platform::endQmlItems();
     testing::UnitTest::GetInstance()->listeners().Append(new rummy::test::FailureIsFinding);
     return 0;
 }
