@@ -20,11 +20,12 @@ bool hasGpu() {
 } // namespace
 
 Application::Application() {
+    // Game code and the renderer share one thread. Set before the thread below starts, since it reads the
+    // environment, and setting a variable meanwhile may move what it reads.
+    qputenv("QSG_RENDER_LOOP", "basic");
     // Reading the system's font configuration takes some milliseconds and needs nothing of the toolkit, which
     // meanwhile mostly waits for the display's answers. The toolkit's own call then finds it read.
     std::jthread fontConfiguration([] { FcInit(); });
-    // Game code and the renderer share one thread.
-    qputenv("QSG_RENDER_LOOP", "basic");
     const QString backend = qEnvironmentVariable("QT_QUICK_BACKEND");
     const bool software = backend == u"software" || (backend.isEmpty() && !hasGpu());
     if (software)
