@@ -1,7 +1,9 @@
 #include "model/events/AppGameEvent.h"
 #include "support/ViewTest.h"
+#include "support/qt/Toolkit.h"
 #include "ui/QVRummySoundManager.h"
 #include "ui/assets/QVAssetCreator.h"
+#include "ui/assets/QVAssetModel.h"
 
 namespace rummy::ui {
 namespace {
@@ -50,6 +52,51 @@ TEST_F(AssetLoad, NeedsItsSheetButNotItsSoundsAndStaysInsideItsFolders) {
 
         EXPECT_EQ(outcome, test.outcome);
         EXPECT_EQ(QVRummySoundManager::getInstance().playChannelSound("deal"), test.hasSounds);
+    }
+}
+
+TEST_F(AssetLoad, TakesTheStoredSheetOnlyWhenItsPictureIsWhole) {
+    openCanvas();
+    // As on Android: the game reads the storage directory, and the package ships the decoded pixels of its
+    // own copy of the sheet, which a damaged copy must not pass for.
+    core::GameProps::UI_ASSET_PATH = (storage.storageDirectory() / core::Global::SKIN_ID / "1x/").string();
+    const std::filesystem::path package = test::packageDirectory() / core::Global::SKIN_ID / "1x";
+    const std::string picture = platform::readFile(package / "NewAppUISpriteSheet.png").bytes;
+    const std::string description = platform::readFile(package / "NewAppUISpriteSheet.xml").bytes;
+    std::string damaged = picture;
+    damaged[damaged.size() / 2] = static_cast<char>(~damaged[damaged.size() / 2]);
+    const std::string other = platform::readFile(package / "aboutus.png").bytes;
+    struct Case {
+        std::string picture, outcome;
+    };
+    for (const Case& test : std::vector<Case>{{picture, "created"},
+                                              {damaged, "failed"},
+                                              {picture.substr(0, picture.size() / 2), "failed"},
+                                              {other, "created"}}) {
+        SCOPED_TRACE(test.picture.size());
+        ASSERT_EQ(
+            platform::writeFile(core::GameProps::UI_ASSET_PATH + "NewAppUISpriteSheet.png", test.picture),
+            std::nullopt);
+        ASSERT_EQ(
+            platform::writeFile(core::GameProps::UI_ASSET_PATH + "NewAppUISpriteSheet.xml", description),
+            std::nullopt);
+        appModel.appConfig = core::Xml::parse(fmt::format(
+            "<data><Game><SpriteSheets>{}</SpriteSheets></Game></data>", sheet("NewAppUISpriteSheet")));
+        QVAssetCreator creator;
+        std::string outcome;
+        owner.listen(creator, model::AppGameEvent::ALL_ASSETS_CREATED, [&] { outcome += "created"; });
+        owner.listen(creator, model::AppGameEvent::ASSETS_FAILED, [&] { outcome += "failed"; });
+
+        creator.createAssets();
+        clock.advance();
+
+        EXPECT_EQ(outcome, test.outcome);
+        if (outcome == "created") {
+            // The atlas is cut from the stored picture: another one leaves out the regions beyond its size.
+            const auto size = QVAssetModel::getNewAppUITextureAtlas().getTextures("").size();
+            EXPECT_EQ(size > 100, test.picture == picture) << size;
+        }
+        test::waitForBackgroundWork();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/display/PixelFile.h"
 #include "platform/display/Region.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Storage.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -139,11 +140,11 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     return Bitmap(std::make_shared<Pixels>(std::move(*image)));
 }
 
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesystem::path& cache) {
-    return decode(bytes, cache, {});
+std::optional<Bitmap> Bitmap::decode(std::string bytes, const std::filesystem::path& cache) {
+    return decode(std::move(bytes), cache, {});
 }
 
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesystem::path& cache,
+std::optional<Bitmap> Bitmap::decode(std::string bytes, const std::filesystem::path& cache,
                                      const std::filesystem::path& shipped) {
     const Digest digest = digestOf(bytes);
     for (const auto& file : {shipped, cache}) {
@@ -154,7 +155,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesyst
             continue;
         // Damaged pixels of sound bytes are decoded from them again, and the cache is mended.
         return Bitmap(unpackLater(std::move(found->second), found->first,
-                                  [picture = std::string(bytes), cache, digest]() -> std::optional<QImage> {
+                                  [picture = std::move(bytes), cache, digest]() -> std::optional<QImage> {
                                       auto image = decodePicture(picture);
                                       if (image)
                                           writeCache(cache, digest, *image);
@@ -166,6 +167,19 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::filesyst
         return std::nullopt;
     writeCache(cache, digest, *decoded);
     return Bitmap(std::make_shared<Pixels>(std::move(*decoded)));
+}
+
+PendingBitmap::PendingBitmap(const std::filesystem::path& file) {
+    auto decodeFile = [file, caches = Storage::current().pixelCachesOf(file)]() -> std::optional<Bitmap> {
+        FileContent content = readFile(file);
+        if (content.error)
+            return std::nullopt;
+        if (!caches)
+            return Bitmap::decode(content.bytes);
+        return Bitmap::decode(std::move(content.bytes), caches->cache, caches->shipped);
+    };
+    // Where no thread can be started, the picture is read when it is taken.
+    _result = std::async(std::launch::async | std::launch::deferred, std::move(decodeFile)).share();
 }
 
 std::optional<Bitmap> Bitmap::fromPixels(std::string_view pixels) {

@@ -4,6 +4,7 @@
 #include "platform/display/Geometry.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,9 +25,9 @@ public:
     /// As `decode`, from the pixels that the cache file holds of these very bytes, which is several times
     /// faster and happens off this thread. When it holds none, the cache is written for the next time, off
     /// this thread too.
-    static std::optional<Bitmap> decode(std::string_view bytes, const std::filesystem::path& cache);
+    static std::optional<Bitmap> decode(std::string bytes, const std::filesystem::path& cache);
     /// As the one above, taking also the pixels that `shipped` holds of these bytes. That cache is only read.
-    static std::optional<Bitmap> decode(std::string_view bytes, const std::filesystem::path& cache,
+    static std::optional<Bitmap> decode(std::string bytes, const std::filesystem::path& cache,
                                         const std::filesystem::path& shipped);
     /// Laid out as a cache file holds them, pixels that come from no file, such as those built into the
     /// program; none when they are not such pixels.
@@ -39,6 +40,20 @@ private:
     explicit Bitmap(std::shared_ptr<Pixels> pixels) : _pixels(std::move(pixels)) {}
 
     std::shared_ptr<Pixels> _pixels;
+};
+
+/// A picture file that another thread reads and decodes from the moment this is made, so that the start goes
+/// on meanwhile. Its pixels are kept for the next start where `Storage::pixelCachesOf` says, as
+/// `Bitmap::decode` keeps them.
+class PendingBitmap {
+public:
+    explicit PendingBitmap(const std::filesystem::path& file);
+
+    /// Waits for the picture if need be: none when the file cannot be read or holds no picture.
+    std::optional<Bitmap> take() const { return _result.get(); }
+
+private:
+    std::shared_future<std::optional<Bitmap>> _result;
 };
 
 /// A rectangle of a bitmap that an `Image` can show. An empty one draws nothing.

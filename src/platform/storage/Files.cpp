@@ -69,8 +69,9 @@ FileContent readFile(const fs::path& file) {
     const Descriptor input = openRegular(file, error, size);
     if (error)
         return {{}, std::move(error)};
-    // Straight into the result: copying the module and the sprite sheet once more would slow every start.
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    // Straight into the result: copying the module and the sprite sheet once more would slow every start. The
+    // byte beyond the file's size finds its end without growing the result, which would copy it all.
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
     std::size_t length = 0;
     for (;;) {
         if (length == bytes.size())

@@ -1,35 +1,30 @@
 #include "ui/assets/LoaderServices.h"
 
+#include "core/GameProps.h"
 #include "core/Loading.h"
-#include "platform/storage/Storage.h"
 #include "ui/QVRummySoundManager.h"
 
 namespace rummy::ui {
 
 using core::LoadEvent;
 
-TextureLoaderService::TextureLoaderService(const std::string& location, Cache cache) {
-    core::loadLocation(*this, location, [this, cache, location](const platform::FileContent& content) {
-        const auto caches =
-            cache == Cache::Pixels ? platform::Storage::current().pixelCachesOf(location) : std::nullopt;
+TextureLoaderService::TextureLoaderService(const std::string& location) {
+    core::loadLocation(*this, location, [this](const platform::FileContent& content) {
         if (!content.error)
-            _bitmap = caches ? platform::Bitmap::decode(content.bytes, caches->cache, caches->shipped)
-                             : platform::Bitmap::decode(content.bytes);
+            _bitmap = platform::Bitmap::decode(content.bytes);
         dispatch(_bitmap ? LoadEvent::ASSET_LOAD_COMPLETE : LoadEvent::ASSET_LOAD_ERROR);
     });
 }
 
 SpriteSheetLoaderService::SpriteSheetLoaderService(const std::string& baseName)
-    : _picture(baseName + ".png", TextureLoaderService::Cache::Pixels) {
-    listen(_picture, LoadEvent::ASSET_LOAD_COMPLETE,
-           [this, baseName] { loadDescription(baseName + ".xml"); });
-    listen(_picture, LoadEvent::ASSET_LOAD_ERROR, [this] { dispatch(LoadEvent::SPRITESHEET_LOAD_ERROR); });
-}
-
-void SpriteSheetLoaderService::loadDescription(const std::string& location) {
-    _description = platform::makeOwned<core::XMLLoadService>(location);
+    : _picture(core::GameProps::gameDirectory() / (baseName + ".png")),
+      _description(platform::makeOwned<core::XMLLoadService>(baseName + ".xml")) {
     listen(*_description, LoadEvent::XML_LOAD_ERROR, [this] { dispatch(LoadEvent::SPRITESHEET_LOAD_ERROR); });
+    // The picture is taken only once its description is read, so that both are read at once.
     listen(*_description, LoadEvent::XML_LOAD_SUCCESS, [this](const core::Xml& xml) {
+        _bitmap = _picture.take();
+        if (!_bitmap)
+            return dispatch(LoadEvent::SPRITESHEET_LOAD_ERROR);
         _xml = xml;
         dispatch(LoadEvent::SPRITESHEET_LOAD_COMPLETE);
     });

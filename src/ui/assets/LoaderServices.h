@@ -11,10 +11,7 @@ namespace rummy::ui {
 /// Loads one picture from a web address or a file: `ASSET_LOAD_COMPLETE` or `ASSET_LOAD_ERROR`.
 class TextureLoaderService : public platform::EventDispatcher {
 public:
-    /// `Pixels` keeps the decoded picture beside a file, for the next start.
-    enum class Cache : bool { None, Pixels };
-
-    explicit TextureLoaderService(const std::string& location, Cache cache = Cache::None);
+    explicit TextureLoaderService(const std::string& location);
 
     /// None until the load is complete.
     const std::optional<platform::Bitmap>& bitmap() const { return _bitmap; }
@@ -23,20 +20,20 @@ private:
     std::optional<platform::Bitmap> _bitmap;
 };
 
-/// Loads a sheet's picture and then its description: `SPRITESHEET_LOAD_COMPLETE` or `SPRITESHEET_LOAD_ERROR`.
+/// Loads a sheet's picture and its description: `SPRITESHEET_LOAD_COMPLETE` or `SPRITESHEET_LOAD_ERROR`.
 class SpriteSheetLoaderService : public platform::EventDispatcher {
 public:
-    /// The location without its extension.
+    /// The location of a file, without its extension.
     explicit SpriteSheetLoaderService(const std::string& baseName);
 
-    const platform::Bitmap& bitmap() const { return _picture.bitmap().value(); }
+    /// Only once the load is complete.
+    const platform::Bitmap& bitmap() const { return _bitmap.value(); }
     const core::Xml& xml() const { return _xml; }
 
 private:
-    void loadDescription(const std::string& location);
-
-    TextureLoaderService _picture;
+    platform::PendingBitmap _picture;
     platform::Owned<core::XMLLoadService> _description;
+    std::optional<platform::Bitmap> _bitmap;
     core::Xml _xml;
 };
 

@@ -36,13 +36,17 @@ void QVAssetCreator::createAssets() {
     _sheets = configured("SpriteSheets", "SpriteSheet");
     if (_sheets.empty())
         return fail("the configuration lists no sprite sheet");
+    // The sound libraries are read while another thread decodes the first sheet's picture.
+    loadLibraries();
     loadSheet(0);
 }
 
 void QVAssetCreator::loadSheet(std::size_t index) {
     _sheetLoader.reset();
-    if (index == _sheets.size())
-        return loadLibraries();
+    if (index == _sheets.size()) {
+        _areSheetsLoaded = true;
+        return completeIfLoaded();
+    }
 
     const core::Xml& entry = _sheets[index];
     const std::string name = entry.text();
@@ -64,9 +68,16 @@ void QVAssetCreator::loadLibraries() {
     for (const core::Xml& entry : configured("WispAssets", "WispAsset"))
         if (const auto file = libraryFile(entry))
             files.push_back(file->string());
-    listen(_libraryLoader, LoadEvent::ASSET_LOAD_COMPLETE,
-           [this] { dispatch(model::AppGameEvent::ALL_ASSETS_CREATED); });
+    listen(_libraryLoader, LoadEvent::ASSET_LOAD_COMPLETE, [this] {
+        _areLibrariesLoaded = true;
+        completeIfLoaded();
+    });
     _libraryLoader.loadAsset(std::move(files));
+}
+
+void QVAssetCreator::completeIfLoaded() {
+    if (_areSheetsLoaded && _areLibrariesLoaded && _error.empty())
+        dispatch(model::AppGameEvent::ALL_ASSETS_CREATED);
 }
 
 void QVAssetCreator::fail(std::string reason) {
