@@ -18,7 +18,8 @@ public:
 TEST_F(ViewsTest, AProblemIsReportedOnceForEachGameAndAgainAfterARefusal) {
     constexpr const char* TICKET = "support.raise_ticket";
     startInLobby({.screen = {1080, 2340}});
-    turnToLandscape();
+    giveTable(lobbyRow("101", 6), "7001");
+    pickFromMenu("reportaproblem");
     auto& form = view<screens::QVReportProbComp>();
     const auto report = [&](int gameId, const std::string& description) {
         form.update("7001", 12, gameId);

@@ -35,28 +35,35 @@ void Alerts::offer(const std::string& text, const Buttons& buttons, const std::s
 }
 
 void Alerts::fill(Weight weight, const std::string& text, const Buttons& buttons, const std::string& title) {
-    if (_views.alert.isVisible() && weight < _weight)
+    if (isShowing() && weight < _weight)
         return;
     _weight = weight;
-    _views.alert.update(text, buttons, title.empty() ? ui::langText("PopUpTitle") : title);
-    _views.alert.show();
-    _views.alert.bringToFront();
+    ui::AlertWindow& alert = *_views.alert;
+    alert.update(text, buttons, title.empty() ? ui::langText("PopUpTitle") : title);
+    alert.show();
+    alert.bringToFront();
+}
+
+bool Alerts::isShowing() const {
+    const ui::AlertWindow* alert = _views.alert.ifBuilt();
+    return alert && alert->isVisible();
 }
 
 bool Alerts::isShowing(Weight weight) const {
-    return _weight == weight && _views.alert.isVisible();
+    return _weight == weight && isShowing();
 }
 
 void Alerts::hide() {
-    _views.alert.hide();
+    if (ui::AlertWindow* alert = _views.alert.ifBuilt())
+        alert->hide();
 }
 
 void Alerts::dropOrdinary() {
-    isShowing(Weight::Insistence) ? _views.alert.bringToFront() : hide();
+    isShowing(Weight::Insistence) ? _views.alert->bringToFront() : hide();
 }
 
 void Alerts::withdraw(std::string_view text) {
-    if (_views.alert.messageStr() == text)
+    if (const ui::AlertWindow* alert = _views.alert.ifBuilt(); alert && alert->messageStr() == text)
         hide();
 }
 
@@ -78,7 +85,7 @@ void Alerts::onReportProblemReply(const core::Json& reply) {
     const bool isAboutPlayers = core::textAt(reply, "type") == "block";
     const bool isAccepted = core::flagAt(reply, "isValid");
     if (!isAboutPlayers)
-        _views.reportProblem.submitReply(reply);
+        _views.reportProblem->submitReply(reply);
     else if (auto* table = _router.tables->current())
         isAccepted ? table->windows().hideReportOnPlayer() : table->windows().updateReportOnPlayerAlert();
     if (!isAccepted)

@@ -33,6 +33,7 @@ private:
     enum class Weight { Offer, Ordinary, Insistence };
 
     void fill(Weight weight, const std::string& text, const Buttons& buttons, const std::string& title);
+    bool isShowing() const;
     bool isShowing(Weight weight) const;
     void onLobbySocketError();
     void onReportProblemReply(const core::Json& reply);

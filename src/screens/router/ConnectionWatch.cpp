@@ -32,7 +32,8 @@ void ConnectionWatch::handleConnectionStatusChange() {
     }
     _networkTimeoutId.cancel();
     core::Global::isConnected = true;
-    _views.disconnection.setVisible(false);
+    if (DisconnectionMessageComp* notice = _views.disconnection.ifBuilt())
+        notice->setVisible(false);
     _views.titleBar.updateNetIdentifier(true);
     if (_views.login.isInView)
         _views.login.addElements();
@@ -46,15 +47,16 @@ void ConnectionWatch::showNetworkError() {
     if (table)
         core::Log::LogMessage("[" + table->tableId() + "] : Showing Disconnection View ",
                               core::Log::MESSAGE_INFO, table->tableId());
-    _views.disconnection.showGameMessage(table && table->isVisible());
-    _views.disconnection.setVisible(true);
+    _views.disconnection->showGameMessage(table && table->isVisible());
+    _views.disconnection->setVisible(true);
     keepNoticeInFront();
     _mediator.dispatch(AppUIEvent::HIDE_WAITING_SCREEN);
     _mediator.dispatch(AppUIEvent::HIDE_MESSAGE_WAITING_SCREEN);
 }
 
 void ConnectionWatch::keepNoticeInFront() {
-    _views.disconnection.bringToFront();
+    if (DisconnectionMessageComp* notice = _views.disconnection.ifBuilt())
+        notice->bringToFront();
 }
 
 } // namespace rummy::screens

@@ -93,7 +93,7 @@ platform::Callback Menus::atTable(std::function<void(table::QVRummyGameScreen&)>
 
 void Menus::toggleReportProblem(table::QVRummyGameScreen& screen) {
     const model::RummyGameVO& game = screen.gameMessageModel().game();
-    QVReportProbComp& form = _views.reportProblem;
+    QVReportProbComp& form = *_views.reportProblem;
     form.update(screen.tableId(), core::parseInt(game.roundVO.roundId), core::parseInt(game.gameIdVO.gameId));
     form.bringToFront();
     form.show();

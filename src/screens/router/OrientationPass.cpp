@@ -30,6 +30,8 @@ OrientationPass::OrientationPass(Router& router) : Topic(router) {
     listen(_mediator, AppUIEvent::ORIENTATION_CHANGE, [this] { onOrientationChange(); });
     _views.tourneyLobby.whenBuilt([this](lobby::TourneyLobbyComp&) { placeOverlays(); });
     _views.joinPopup.whenBuilt([this](ui::JoinAlertWindow&) { placeOverlays(); });
+    _views.alert.whenBuilt([this](ui::AlertWindow&) { placeOverlays(); });
+    _views.reportProblem.whenBuilt([this](QVReportProbComp&) { placeOverlays(); });
 }
 
 void OrientationPass::onOrientationChange() {
@@ -48,7 +50,8 @@ void OrientationPass::layOut() {
 void OrientationPass::placeOverlays() {
     const core::Xml places = ui::layoutAt("UI.GameScreen.GameComponents");
     const Point alertPlace = ui::layoutPosition(places.child("AlertComp"));
-    _views.alert.setPosition(alertPlace - Point{0, GameProps::isLandscape() ? 0. : 20.});
+    if (ui::AlertWindow* alert = _views.alert.ifBuilt())
+        alert->setPosition(alertPlace - Point{0, GameProps::isLandscape() ? 0. : 20.});
     if (ui::JoinAlertWindow* popup = _views.joinPopup.ifBuilt())
         popup->setPosition(alertPlace);
     _views.account.setPosition(ui::layoutPosition(places.child("UserDetails")));
@@ -60,8 +63,10 @@ void OrientationPass::placeOverlays() {
     icon.setPosition(Global::APP_WIDTH - icon.width() - 10, Global::APP_HEIGHT - icon.height());
 
     // Text inputs are never turned, so over a table the form turns back to stand upright with its input.
-    _views.reportProblem.setRotation(GameProps::isLandscape() ? ui::QVSprite::deg2rad(-90) : 0);
-    _views.reportProblem.setPosition(places.child("ReportAProblem").number("lx") - 180, 650);
+    if (QVReportProbComp* form = _views.reportProblem.ifBuilt()) {
+        form->setRotation(GameProps::isLandscape() ? ui::QVSprite::deg2rad(-90) : 0);
+        form->setPosition(places.child("ReportAProblem").number("lx") - 180, 650);
+    }
 }
 
 } // namespace rummy::screens

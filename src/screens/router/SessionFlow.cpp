@@ -56,7 +56,8 @@ void SessionFlow::showLoginScreen() {
 void SessionFlow::closeWindows() {
     _mediator.dispatch(AppUIEvent::HIDE_WAITING_SCREEN);
     _router.pages->close();
-    _views.reportProblem.hide();
+    if (QVReportProbComp* form = _views.reportProblem.ifBuilt())
+        form->hide();
     closeLobbyWindows();
 }
 

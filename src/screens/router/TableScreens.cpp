@@ -142,7 +142,8 @@ Screen& TableScreens::addScreen() {
     show(screen);
     _views.titleBar.hideSubMenu();
     _views.titleBar.bringToFront();
-    _views.alert.bringToFront();
+    if (ui::AlertWindow* alert = _views.alert.ifBuilt())
+        alert->bringToFront();
     _views.networkStatus.bringToFront();
     _router.connection->keepNoticeInFront();
     return screen;

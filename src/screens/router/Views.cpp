@@ -14,6 +14,7 @@
 #include "screens/views/LoginScreen.h"
 #include "screens/views/NetworkStatus.h"
 #include "screens/views/QVReportProbComp.h"
+#include "ui/alerts/AlertWindow.h"
 #include "ui/alerts/JoinAlertWindow.h"
 
 namespace rummy::screens {
@@ -47,10 +48,11 @@ Views::Views(ViewMediator& router)
       lobby(router.add<LobbyScreen>()),
       login(hidden(router.add<LoginScreen>([&router] { return router.getOpenedGamesCount(); }))),
       myTables(router.add<lobby::PlayerTablesComp>()), tourneyLobby(inPlace<lobby::TourneyLobbyComp>(router)),
-      reportProblem(router.add<QVReportProbComp>()), slideMenu(router.add<lobby::SlideMenuContainer>("left")),
-      alert(hidden(router.add<ui::AlertWindow>())), joinPopup(inPlace<ui::JoinAlertWindow>(router)),
-      disconnection(hidden(router.add<DisconnectionMessageComp>())),
-      account(router.add<lobby::UserDetailsComp>()), registration(inPlace<lobby::RegistrationComp>(router)),
+      reportProblem(inPlace<QVReportProbComp>(router)),
+      slideMenu(router.add<lobby::SlideMenuContainer>("left")), alert(inPlace<ui::AlertWindow>(router)),
+      joinPopup(inPlace<ui::JoinAlertWindow>(router)),
+      disconnection(inPlace<DisconnectionMessageComp>(router)), account(router.add<lobby::UserDetailsComp>()),
+      registration(inPlace<lobby::RegistrationComp>(router)),
       forgotPassword(inPlace<lobby::ForgotPasswordComp>(router)), aboutUs(inPlace<AboutUsScreen>(router)),
       networkStatus(hidden(router.add<NetworkStatus>())) {
     titleBar.bringToFront();

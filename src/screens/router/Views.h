@@ -72,11 +72,11 @@ struct Views {
     LoginScreen& login;
     lobby::PlayerTablesComp& myTables;
     Later<lobby::TourneyLobbyComp> tourneyLobby;
-    QVReportProbComp& reportProblem;
+    Later<QVReportProbComp> reportProblem;
     lobby::SlideMenuContainer& slideMenu;
-    ui::AlertWindow& alert;
+    Later<ui::AlertWindow> alert;
     Later<ui::JoinAlertWindow> joinPopup;
-    DisconnectionMessageComp& disconnection;
+    Later<DisconnectionMessageComp> disconnection;
     lobby::UserDetailsComp& account;
     Later<lobby::RegistrationComp> registration;
     Later<lobby::ForgotPasswordComp> forgotPassword;
