@@ -4,6 +4,7 @@
 #include "platform/controls/TextInput.h"
 #include "platform/display/Backdrop.h"
 #include "platform/display/Overlaid.h"
+#include "platform/display/PixelFile.h"
 #include "support/qt/Toolkit.h"
 
 #include <fstream>
@@ -214,6 +215,53 @@ TEST_F(Rendering, ABackdropShowsWhatItsPicturesShowOneByOneWhereverTheScreenShow
     compare("turned in the window");
     field.detach();
     compare("upright again");
+}
+
+/// Columns one pixel wide, black and white in turn.
+Texture stripes() {
+    constexpr std::uint32_t SIDE = 64;
+    std::string pixels;
+    for (std::uint32_t y = 0; y < SIDE; ++y)
+        for (std::uint32_t x = 0; x < SIDE; ++x)
+            pixels.append(3, x % 2 ? '\xFF' : '\0').push_back('\xFF'); // blue, green, red, then opaque
+    const std::string file =
+        PixelFile::write({.width = SIDE, .height = SIDE}, pixels, PixelFile::Effort::Quick);
+    return Texture(Bitmap::fromPixels(file).value(), "stripes");
+}
+
+/// The least and the most that one channel shows over the middle of an area.
+std::pair<int, int> rangeOver(test::Phone& phone, const Rect& area) {
+    const std::vector<int> channels = channelsOver(
+        phone, {area.x + area.width / 4, area.y + area.height / 4, area.width / 2, area.height / 2});
+    const auto [least, most] = std::ranges::minmax(channels);
+    return {least, most};
+}
+
+TEST_F(Rendering, APrescaledPictureShrunkByItselfOrItsParentShowsTheMeanOfItsPixels) {
+    auto& parent = phone.stage().add<Sprite>();
+    parent.setPosition(100, 100);
+    auto& picture = parent.add<Image>(stripes());
+    picture.setPrescaled(true);
+    const auto shown = [&] { return rangeOver(phone, picture.boundsIn(phone.stage())); };
+    const auto contrast = [&] {
+        const auto [least, most] = shown();
+        return most - least;
+    };
+    EXPECT_GT(contrast(), 0xC0) << "at its own size";
+
+    for (const double scale : {0.3, 0.55, 0.12}) {
+        picture.setScale(scale);
+        const auto [least, most] = shown();
+        EXPECT_GT(least, 0x40) << "at " << scale;
+        EXPECT_LT(most, 0xC0) << "at " << scale;
+    }
+    picture.setScale(1);
+    parent.setScale(0.3);
+    EXPECT_GT(shown().first, 0x40) << "shrunk by its parent";
+
+    parent.setScale(1);
+    picture.setScale(3);
+    EXPECT_GT(contrast(), 0xC0) << "grown";
 }
 
 TEST_F(Display, AFontFileNamesItsOwnWeight) {

@@ -61,6 +61,8 @@ TEST_F(CardArea, TossCardsFlyToTheSeatsAndTheDealWaitsForThemToLeave) {
     clock.advance(250ms);
     EXPECT_EQ(handOnScreen(), THIRTEEN);
     EXPECT_FALSE(phone.shows("d3"));
+    // The backs that wait under the last are shown as each sets off.
+    clock.advance(130ms);
     EXPECT_EQ(phone.findAll("backdisable").size(), 13u);
     tapBothPiles();
     EXPECT_THAT(requests(), ElementsAre("pick closed", "pick open"));
@@ -73,20 +75,25 @@ TEST_F(CardArea, EachSeatDealsFromThirteenBacksOfItsOwnWhichFlySmallAfterTheFirs
             scales.push_back(back->scaleX());
         return scales;
     };
+    // Each seat's first back sets off at once; the others wait under its last, and are drawn from their
+    // start.
+    const auto expectFlight = [&](double fromScale) {
+        EXPECT_THAT(flyingBacks(), testing::AllOf(testing::SizeIs(5 * 2), testing::Each(fromScale)));
+        clock.advance(125ms);
+        EXPECT_THAT(flyingBacks(), testing::SizeIs(5 * 13));
+        clock.advance(1500ms);
+        EXPECT_THAT(flyingBacks(), IsEmpty());
+    };
     seatPlayers();
     table->state("play");
     sendDeal(THIRTEEN);
-    EXPECT_THAT(flyingBacks(), testing::AllOf(testing::SizeIs(5 * 13), testing::Each(1.0)));
-    clock.advance(1500ms);
-    EXPECT_THAT(flyingBacks(), IsEmpty());
+    expectFlight(1.0);
     const auto objects = platform::Object::liveCount();
 
     table->send("round_id", {{"round_id", 2}});
     table->state("play");
     sendDeal(THIRTEEN);
-    EXPECT_THAT(flyingBacks(), testing::AllOf(testing::SizeIs(5 * 13), testing::Each(0.2)));
-    clock.advance(1500ms);
-    EXPECT_THAT(flyingBacks(), IsEmpty());
+    expectFlight(0.2);
     EXPECT_EQ(platform::Object::liveCount(), objects);
 }
 
@@ -142,6 +149,7 @@ TEST_F(CardArea, AWatcherSeesThePilesButHasNoHandAndNoButtons) {
     table->send("open_card", {{"open_card", "da"}});
     EXPECT_EQ(openPile(), "da");
     EXPECT_EQ(phone.findAll("jokersmall").size(), 2u);
+    clock.advance(130ms);
     EXPECT_EQ(phone.findAll("backdisable").size(), 13u);
     EXPECT_TRUE(phone.shows("dropcards"));
     clock.advance(1s);

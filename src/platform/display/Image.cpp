@@ -2,10 +2,13 @@
 
 #include "platform/display/Region.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+
+#include <cmath>
 
 namespace rummy::platform {
 namespace {
@@ -23,6 +26,15 @@ public:
         _region = std::move(region);
         _filter = filter;
         setSize({size.width, size.height});
+        _isChanged = true;
+        update();
+    }
+
+    void setPrescaled(bool isPrescaled) {
+        if (std::exchange(_isPrescaled, isPrescaled) == isPrescaled)
+            return;
+        watchScale();
+        _isChanged = true;
         update();
     }
 
@@ -35,11 +47,66 @@ private:
             _isWaitingToShow = true;
             return nullptr;
         }
+        const std::optional<double> ratio = prescaledRatio();
+        if (previous && ratio && _drawnStep && !std::exchange(_isChanged, false))
+            return reduced(static_cast<TexturedNode*>(previous), *ratio);
+        _isChanged = false;
+        _drawnStep.reset();
         const std::unique_ptr<QSGNode> replaced(previous);
         if (!_region || size().isEmpty())
             return nullptr;
-        const auto color = _region->uniformColor();
-        return color ? fill(*color) : picture(_region->filtered(_filter));
+        if (const auto color = _region->uniformColor())
+            return fill(*color);
+        return ratio ? reduced(new TexturedNode, *ratio) : picture(_region->filtered(_filter));
+    }
+
+    /// While a prescaled picture is shown smaller than its pixels, what it shows of their size.
+    std::optional<double> prescaledRatio() const {
+        if (!_isPrescaled || !_region || _region->slice > 0 || !window())
+            return std::nullopt;
+        const QTransform toScene = itemTransform(nullptr, nullptr);
+        const QRect& pixels = _region->plain.rect;
+        const double ratio = window()->effectiveDevicePixelRatio() *
+                             std::max(std::hypot(toScene.m11(), toScene.m12()) * width() / pixels.width(),
+                                      std::hypot(toScene.m21(), toScene.m22()) * height() / pixels.height());
+        if (!(ratio < 1))
+            return std::nullopt;
+        return ratio;
+    }
+
+    /// One node, and no filtering: the renderer then takes its fastest way, and hands no rows to other
+    /// threads.
+    QSGNode* reduced(TexturedNode* node, double ratio) {
+        const Region::Source& source = _region->reduced(_filter, ratio);
+        auto* part = static_cast<QSGImageNode*>(node->firstChild());
+        if (!part) {
+            part = window()->createImageNode();
+            part->setFiltering(QSGTexture::Nearest);
+            node->appendChildNode(part);
+        }
+        std::shared_ptr<QSGTexture> texture = source.pixels->textureFor(*window());
+        part->setTexture(texture.get());
+        part->setRect(boundingRect());
+        part->setSourceRect(source.rect);
+        node->texture = std::move(texture);
+        _drawnStep = Region::reductionStep(ratio);
+        return node;
+    }
+
+    /// Picks the reduced pixels anew when the picture's size on the screen reaches another step, whether it
+    /// or an ancestor is scaled.
+    void watchScale() {
+        if (!_isPrescaled || std::exchange(_watched, window()) == window() || !window())
+            return;
+        connect(window(), &QQuickWindow::afterAnimating, this, [this] {
+            if (!_isPrescaled || !isVisible())
+                return;
+            const std::optional<double> ratio = prescaledRatio();
+            const std::optional<int> step =
+                ratio ? std::optional(Region::reductionStep(*ratio)) : std::nullopt;
+            if (step != _drawnStep)
+                update();
+        });
     }
 
     QSGNode* fill(QRgb color) const {
@@ -79,6 +146,8 @@ private:
 
     void itemChange(ItemChange change, const ItemChangeData& data) override {
         QQuickItem::itemChange(change, data);
+        if (change == ItemSceneChange)
+            watchScale();
         if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(_isWaitingToShow, false))
             update();
     }
@@ -86,6 +155,12 @@ private:
     std::shared_ptr<Region> _region;
     ColorMatrix _filter;
     bool _isWaitingToShow = false;
+    bool _isPrescaled = false;
+    /// Whether the node must be made anew, rather than given other reduced pixels.
+    bool _isChanged = false;
+    /// The step of the reduced pixels that the node shows, if it shows any.
+    std::optional<int> _drawnStep;
+    QPointer<QQuickWindow> _watched;
 };
 
 } // namespace
@@ -118,6 +193,10 @@ void Image::setHeight(double height) {
 
 bool Image::isSliced() const {
     return _texture && _texture.region()->slice > 0;
+}
+
+void Image::setPrescaled(bool isPrescaled) {
+    static_cast<ImageItem&>(item()).setPrescaled(isPrescaled);
 }
 
 void Image::redraw() {

@@ -18,6 +18,12 @@ public:
     void setWidth(double width) override;
     void setHeight(double height) override;
 
+    /// For a picture that flies and shrinks: while it is shown smaller than its pixels, it is drawn
+    /// unfiltered from a copy of them made smaller in advance, near that size, which costs a fraction of
+    /// stretching them filtered in every frame. It then stands up to half a pixel off, which only a picture
+    /// at rest would show. A sliced picture is always filtered.
+    void setPrescaled(bool isPrescaled);
+
 private:
     bool isSliced() const;
     void onFilterChanged() override { redraw(); }

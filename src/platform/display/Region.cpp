@@ -4,6 +4,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace rummy::platform {
@@ -19,6 +20,10 @@ std::optional<QRgb> uniformColorOf(const QImage& image, const QRect& rect) {
     }
     return qUnpremultiply(first);
 }
+
+/// Steps of the series of reduced sizes in one octave, and the last step: a sixteenth of the size.
+constexpr int STEPS_PER_OCTAVE = 4;
+constexpr int LAST_STEP = 4 * STEPS_PER_OCTAVE;
 
 bool isOpaque(const QImage& image, const QRect& rect) {
     if (!image.hasAlphaChannel())
@@ -90,6 +95,32 @@ const Region::Source& Region::filtered(const ColorMatrix& filter) {
         copy.convertTo(QImage::Format_RGB32);
     const QRect whole = copy.rect();
     return _filtered.emplace_back(filter, Source{std::make_shared<Pixels>(std::move(copy)), whole}).second;
+}
+
+int Region::reductionStep(double ratio) {
+    if (!(ratio > 0))
+        return LAST_STEP;
+    return std::clamp(static_cast<int>(std::floor(-STEPS_PER_OCTAVE * std::log2(ratio))), 0, LAST_STEP);
+}
+
+const Region::Source& Region::reduced(const ColorMatrix& filter, double ratio) {
+    const int step = reductionStep(ratio);
+    const Source& whole = filtered(filter);
+    if (step == 0)
+        return whole;
+    for (const auto& known : _reduced)
+        if (known.step == step && known.filter == filter)
+            return known.source;
+
+    // Scaled smoothly, each pixel of the copy is the mean of those that it covers.
+    const double scale = std::exp2(-static_cast<double>(step) / STEPS_PER_OCTAVE);
+    const QSize size(std::max(1, static_cast<int>(std::lround(whole.rect.width() * scale))),
+                     std::max(1, static_cast<int>(std::lround(whole.rect.height() * scale))));
+    QImage copy =
+        whole.pixels->image().copy(whole.rect).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect rect = copy.rect();
+    return _reduced.emplace_back(filter, step, Source{std::make_shared<Pixels>(std::move(copy)), rect})
+        .source;
 }
 
 } // namespace rummy::platform

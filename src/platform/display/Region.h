@@ -50,6 +50,13 @@ struct Region {
     /// Set for a swatch, which is drawn as a fill: that is faster, and cannot bleed.
     std::optional<QRgb> uniformColor();
 
+    /// For a picture shown at `ratio` of its pixels' size, below 1: its filtered pixels made smaller once, to
+    /// the smallest of a series of sizes a quarter octave apart that is not below that. Drawn unfiltered they
+    /// look as smooth as the whole pixels drawn filtered, at a fraction of the cost.
+    const Source& reduced(const ColorMatrix& filter, double ratio);
+    /// The step of that series that a ratio falls on; the sizes of one step share their pixels.
+    static int reductionStep(double ratio);
+
     Source plain;
     std::string name;
     double density;
@@ -64,6 +71,12 @@ private:
     /// Every pixel covers what lies beneath: such a picture is drawn from pixels without an alpha channel.
     bool _isOpaque = false;
     std::vector<std::pair<ColorMatrix, Source>> _filtered;
+    struct Reduced {
+        ColorMatrix filter;
+        int step;
+        Source source;
+    };
+    std::vector<Reduced> _reduced;
 };
 
 } // namespace rummy::platform

@@ -32,8 +32,11 @@ Point UserTableCards::cardPoint(int clientSeat) {
 }
 
 void UserTableCards::createView() {
-    for (int index = 0; index < GameProps::HAND_CARDS_NUMBER; ++index)
+    // They are seen only while they fly, and shrink.
+    for (int index = 0; index < GameProps::HAND_CARDS_NUMBER; ++index) {
         _backs.push_back(&_container->addChild(getNewAppUIImage("backdisable")));
+        _backs.back()->setPrescaled(true);
+    }
     const Point overPicture = _seatNumber == 0 ? BOTTOM_SEAT_ICON : TOP_SEAT_ICON;
     _dropIcon = &addIcon("dropcards", overPicture);
     _wrongshowIcon = &addIcon("wrongshow", overPicture);
@@ -52,16 +55,20 @@ void UserTableCards::showDistribution(Point aniStartPos) {
     hide();
     setVisible(true);
     // The backs are kept for the next deal, and fly from the size at which they landed: the first deal's are
-    // full size, and every later one's small.
+    // full size, and every later one's small. Those that wait to set off lie exactly under the last, which
+    // leaves last, so each is drawn only from its start: the stack looks the same, and the renderer does not
+    // paint a dozen full-size backs under it in every frame.
+    const Image* top = _backs.back();
     for (int index = 0; index < GameProps::HAND_CARDS_NUMBER; ++index) {
         Image& back = *_backs[static_cast<std::size_t>(index)];
-        back.setVisible(true);
+        back.setVisible(&back == top);
         back.setPosition(aniStartPos - position());
         back.animate({.x = index * GameProps::HAND_CARDS_GAP,
                       .y = LANDING_Y,
                       .scale = LANDING_SCALE,
                       .duration = FLIGHT,
                       .delay = index * STAGGER,
+                      .onStart = [&back] { back.setVisible(true); },
                       .onComplete = [&back] { back.setVisible(false); }});
     }
 }
