@@ -8,7 +8,18 @@
 namespace rummy::ui {
 namespace {
 
-using AssetLoad = test::ViewTest;
+struct AssetLoad : test::ViewTest {
+    /// Loads what the configuration lists: "created" or "failed".
+    std::string createAssets() {
+        QVAssetCreator creator;
+        std::string outcome;
+        owner.listen(creator, model::AppGameEvent::ALL_ASSETS_CREATED, [&] { outcome += "created"; });
+        owner.listen(creator, model::AppGameEvent::ASSETS_FAILED, [&] { outcome += "failed"; });
+        creator.createAssets();
+        clock.advance();
+        return outcome;
+    }
+};
 
 std::string sheet(std::string_view file, std::string_view member = "newAppUISprite") {
     return fmt::format(R"(<SpriteSheet name="{}" xmlname="newAppUIXML">{}</SpriteSheet>)", member, file);
@@ -42,15 +53,7 @@ TEST_F(AssetLoad, NeedsItsSheetButNotItsSoundsAndStaysInsideItsFolders) {
             test.sheets, test.libraries));
         QVRummySoundManager::getInstance() = {};
         sounds.added.clear();
-        QVAssetCreator creator;
-        std::string outcome;
-        owner.listen(creator, model::AppGameEvent::ALL_ASSETS_CREATED, [&] { outcome += "created"; });
-        owner.listen(creator, model::AppGameEvent::ASSETS_FAILED, [&] { outcome += "failed"; });
-
-        creator.createAssets();
-        clock.advance();
-
-        EXPECT_EQ(outcome, test.outcome);
+        EXPECT_EQ(createAssets(), test.outcome);
         EXPECT_EQ(QVRummySoundManager::getInstance().playChannelSound("deal"), test.hasSounds);
     }
 }
@@ -82,14 +85,7 @@ TEST_F(AssetLoad, TakesTheStoredSheetOnlyWhenItsPictureIsWhole) {
             std::nullopt);
         appModel.appConfig = core::Xml::parse(fmt::format(
             "<data><Game><SpriteSheets>{}</SpriteSheets></Game></data>", sheet("NewAppUISpriteSheet")));
-        QVAssetCreator creator;
-        std::string outcome;
-        owner.listen(creator, model::AppGameEvent::ALL_ASSETS_CREATED, [&] { outcome += "created"; });
-        owner.listen(creator, model::AppGameEvent::ASSETS_FAILED, [&] { outcome += "failed"; });
-
-        creator.createAssets();
-        clock.advance();
-
+        const std::string outcome = createAssets();
         EXPECT_EQ(outcome, test.outcome);
         if (outcome == "created") {
             // The atlas is cut from the stored picture: another one leaves out the regions beyond its size.
