@@ -160,6 +160,10 @@ std::optional<std::string> checkInstalled(const fs::path& installed, const fs::p
     if (content.error)
         return *content.error;
     const std::string reference = platform::readFile(packaged).bytes;
+    // The package's own copy, as every file is until the first update, is as sound as the package; reading
+    // the documents through at every start would cost some milliseconds.
+    if (content.bytes == reference)
+        return std::nullopt;
     return kind->check(content.bytes, reference, reference);
 }
 

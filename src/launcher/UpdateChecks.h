@@ -27,7 +27,7 @@ std::optional<Fault> checkDownload(const GameFile& file, const std::filesystem::
                                    const std::filesystem::path& installed, const ShellState& shell);
 
 /// Checks an installed game file against the package's file of the same place, as cheaply as a start allows:
-/// a picture by its ends, a document whole.
+/// a picture by its ends, a document whole unless it is the package's own copy.
 std::optional<std::string> checkInstalled(const std::filesystem::path& installed,
                                           const std::filesystem::path& packaged);
 
