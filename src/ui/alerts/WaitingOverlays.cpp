@@ -26,11 +26,8 @@ model::TextPropVO waitingStyle(std::string_view name, double size, Color color) 
 } // namespace
 
 void WaitingOverlay::onAddedToStage() {
-    if (_shade)
-        return;
-    createView();
-    onOrientationChange();
-    setVisible(false);
+    if (!_shade)
+        setVisible(false);
 }
 
 void WaitingOverlay::createParts(double shadeAlpha, const TextPropVO& messageStyle) {
@@ -45,12 +42,16 @@ void WaitingOverlay::createParts(double shadeAlpha, const TextPropVO& messageSty
 }
 
 void WaitingOverlay::onOrientationChange() {
+    if (!_shade)
+        return;
     _shade->coverCanvas();
     _message->setWidth(Global::fullWidth());
     _cancel->setPosition(Global::fullWidth() - CANCEL.width - 20, 10);
 }
 
 void WaitingOverlay::showMessage(const std::string& message, bool offersCancel) {
+    if (!_shade)
+        createView();
     onOrientationChange();
     _cancel->setVisible(false);
     _message->setText(message);
@@ -75,6 +76,8 @@ void QVWaitingComp::destroy() {
 }
 
 void QVWaitingComp::onOrientationChange() {
+    if (!_band)
+        return;
     WaitingOverlay::onOrientationChange();
     _message->setY((Global::fullHeight() - _message->height()) / 2 - core::GameProps::TOPBAR_HEIGHT);
     _band->setWidth(Global::fullWidth());
@@ -101,6 +104,8 @@ void QVMessageWaitingComp::destroy() {
 }
 
 void QVMessageWaitingComp::onOrientationChange() {
+    if (!_band)
+        return;
     WaitingOverlay::onOrientationChange();
     _band->setWidth(Global::fullWidth());
     // Above the centre by a band and a half: the app's band, below, may sit lower by the title bar's height,
@@ -111,6 +116,8 @@ void QVMessageWaitingComp::onOrientationChange() {
 }
 
 void QVMessageWaitingComp::showBand(bool visible) {
+    if (!_band)
+        return;
     _band->setVisible(visible);
     _message->setVisible(visible);
 }

@@ -7,7 +7,7 @@ namespace rummy::ui {
 class Shade;
 
 /// Keeps the player from touching the screen while a server is awaited, and after a while offers to cancel.
-/// It builds itself, hidden, when it is first displayed.
+/// Hidden until it is first shown, and only built then: most starts and tables never need it.
 class WaitingOverlay : public QVSprite {
 public:
     /// Closes the overlay.
