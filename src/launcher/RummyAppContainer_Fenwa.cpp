@@ -26,6 +26,9 @@ namespace {
 constexpr platform::Seconds NOTICE_TIME{4};
 /// Long enough for the signature check; it blocks the screen only beyond that.
 constexpr platform::Seconds VERIFICATION_WAIT{0.2};
+/// How often the check is looked at meanwhile: a frame is a sixtieth of a second, which the start would
+/// lose half of, on average, after the check had ended.
+constexpr platform::Seconds VERIFICATION_POLL{0.001};
 /// The log waits for the first frame, but not for ever.
 constexpr platform::Seconds LOG_HOLD_LIMIT{0.5};
 
@@ -191,7 +194,7 @@ void RummyAppContainer_Fenwa::waitForModule() {
     };
     if (isDone())
         return onRummyAppVerified();
-    _verificationWait = everyFrame([this, isDone] {
+    _verificationWait = every(VERIFICATION_POLL, [this, isDone] {
         if (isDone())
             onRummyAppVerified();
     });
