@@ -80,5 +80,30 @@ TEST_F(PixelCache, UnpacksToThePicturesOwnPixelsAndMendsWhatIsDamaged) {
     }
 }
 
+TEST_F(PixelCache, APictureOfManyBandsUnpacksWholeAndEachBandIsChecked) {
+    // About 5 MB: more than one band, and pixels that do not pack to nothing.
+    const PixelFile::Header header{.width = 1200, .height = 1100};
+    std::string pixels(header.pixelBytes(), '\0');
+    std::uint32_t seed = 7;
+    for (char& byte : pixels)
+        byte = static_cast<char>((seed = seed * 1664525 + 1013904223) >> 27);
+    const std::string written = PixelFile::write(header, pixels, PixelFile::Effort::Quick);
+    ASSERT_TRUE(PixelFile::headerOf(written));
+
+    std::string unpacked(pixels.size(), '\0');
+    ASSERT_TRUE(PixelFile::unpack(written, unpacked));
+    EXPECT_TRUE(unpacked == pixels);
+
+    for (const std::size_t at : {sizeof(PixelFile::Header) + 10, written.size() / 2, written.size() - 2}) {
+        std::string damaged = written;
+        damaged[at] = static_cast<char>(~damaged[at]);
+        EXPECT_FALSE(PixelFile::headerOf(damaged) && PixelFile::unpack(damaged, unpacked)) << "at " << at;
+        EXPECT_FALSE(PixelFile::headerOf(written.substr(0, at))) << "cut at " << at;
+    }
+    // Room for other pixels than the header names.
+    std::string smaller(pixels.size() - 4, '\0');
+    EXPECT_FALSE(PixelFile::unpack(written, smaller));
+}
+
 } // namespace
 } // namespace rummy::test

@@ -10,9 +10,9 @@
 namespace rummy::platform {
 
 /// A picture's decoded pixels as a file, for drawing without decoding the picture again: a header, then the
-/// premultiplied 32-bit pixels in this machine's order, row by row, packed with zstd. The client writes and
-/// reads such files; the asset builder, which links none of the rest of the platform, writes those of the
-/// package and of the launcher.
+/// premultiplied 32-bit pixels in this machine's order, row by row, packed with zstd in bands of rows, a
+/// frame each, which unpack side by side. The client writes and reads such files; the asset builder, which
+/// links none of the rest of the platform, writes those of the package and of the launcher.
 struct PixelFile {
     static constexpr std::array<char, 8> MARK{'r', 'u', 'm', 'm', 'y', 'p', 'x', '2'};
     static constexpr std::uint32_t LONGEST_SIDE = 1 << 15;

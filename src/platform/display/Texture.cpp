@@ -16,8 +16,6 @@
 #include <functional>
 #include <future>
 
-#include <sys/mman.h>
-
 namespace rummy::platform {
 namespace {
 
@@ -65,36 +63,6 @@ void writeCache(const std::filesystem::path& cache, const Digest& digest, const 
     });
 }
 
-/// Room for a picture's pixels, with its pages made ahead: filling the 14 MB of a sheet page by page costs
-/// some 3,500 page faults, which take longer than unpacking the pixels into them. They are made a slice at a
-/// time: while pages are made, the process's memory map is locked, and the main thread would wait all that
-/// while as soon as it needs more memory.
-QImage imageInMappedPages(QSize size) {
-    struct Mapping {
-        void* start;
-        std::size_t length;
-    };
-    constexpr std::size_t SLICE = std::size_t{1} << 16;
-    const std::size_t length =
-        static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
-    void* const start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (start == MAP_FAILED)
-        return {};
-    // A system without this advice makes the pages as they are written.
-    for (std::size_t made = 0; made < length; made += SLICE)
-        if (madvise(static_cast<char*>(start) + made, std::min(SLICE, length - made), MADV_POPULATE_WRITE) !=
-            0)
-            break;
-    return QImage(
-        static_cast<uchar*>(start), size.width(), size.height(), static_cast<qsizetype>(size.width()) * 4,
-        QImage::Format_ARGB32_Premultiplied,
-        [](void* mapping) {
-            const std::unique_ptr<Mapping> owned(static_cast<Mapping*>(mapping));
-            munmap(owned->start, owned->length);
-        },
-        new Mapping{start, length});
-}
-
 /// Pixels whose file is unpacked on another thread, so that the start goes on meanwhile. Should the packed
 /// bytes turn out damaged, `fallback` makes the pixels instead; it runs on that thread.
 std::shared_ptr<Pixels> unpackLater(std::string file, const PixelFile::Header& header,
@@ -103,9 +71,8 @@ std::shared_ptr<Pixels> unpackLater(std::string file, const PixelFile::Header& h
     auto promise = std::make_shared<std::promise<QImage>>();
     std::shared_future<QImage> pending = promise->get_future().share();
     QThreadPool::globalInstance()->start([promise, size, file = std::move(file), fallback] {
-        QImage image = imageInMappedPages(size);
-        if (image.isNull())
-            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        // Its pages are made as the bands are unpacked into them, by all their threads at once.
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull() || !PixelFile::unpack(file, {reinterpret_cast<char*>(image.bits()),
                                                         static_cast<std::size_t>(image.sizeInBytes())})) {
             std::optional<QImage> made = fallback ? fallback() : std::nullopt;
