@@ -164,7 +164,34 @@ void FramesWhileDealing(benchmark::State& state) {
     }
     frames.report(state);
 }
-BENCHMARK(FramesWhileDealing)->Apply(onBothScreens)->Iterations(10)->Unit(benchmark::kMillisecond);
+// Half the deals are timed. The worst frames are the first few of each, so it takes a dozen timed deals for
+// the 99th percentile to be more than the one frame that the machine happened to interrupt.
+BENCHMARK(FramesWhileDealing)->Apply(onBothScreens)->Iterations(24)->Unit(benchmark::kMillisecond);
+
+/// The whole deck stands on the table while it is cut, beneath a turning ring, and then parts in two. The
+/// first frame of the cut is left out: it is also the first of the table.
+void FramesWhileCutting(benchmark::State& state) {
+    Player player;
+    player.enterLobby(onScreen(state));
+    Frames frames;
+    bool isCounted = false;
+    for ([[maybe_unused]] auto _ : state) {
+        isCounted = !isCounted;
+        player.joinTable();
+        player.waitForState("cut");
+        const auto step = [&] {
+            player.clock.advance(player.frame());
+            player.phone.letWindowDraw();
+        };
+        step();
+        while (player.local.state() == "cut")
+            frames.add(isCounted, step);
+        player.leaveTable();
+        player.clock.advance(5s);
+    }
+    frames.report(state);
+}
+BENCHMARK(FramesWhileCutting)->Apply(onBothScreens)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 /// The deals after the first at one table, a points table, where every game is dealt anew.
 void FramesWhileDealingAgain(benchmark::State& state) {
@@ -187,7 +214,7 @@ void FramesWhileDealingAgain(benchmark::State& state) {
     }
     frames.report(state);
 }
-BENCHMARK(FramesWhileDealingAgain)->Apply(onBothScreens)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesWhileDealingAgain)->Apply(onBothScreens)->Iterations(12)->Unit(benchmark::kMillisecond);
 
 void FramesWhileDragging(benchmark::State& state) {
     Player player;

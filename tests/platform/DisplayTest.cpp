@@ -208,6 +208,9 @@ TEST_F(Rendering, ABackdropShowsWhatItsPicturesShowOneByOneWhereverTheScreenShow
     const std::vector<int> first = compare("at a fractional scale");
     canvas.setScale(1.25);
     EXPECT_NE(compare("once the canvas is scaled again"), first);
+    // A move takes the pixels along, and draws nothing anew.
+    canvas.setY(canvas.y() + 12);
+    compare("once the canvas is moved");
     // While the overlay is in use, the window stands upright and the canvas lies turned in it.
     Overlaid<TextInput> field;
     field.emplace(200, 40, TextFormat{});

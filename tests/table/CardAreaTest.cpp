@@ -1,4 +1,5 @@
 #include "model/events/GameUIEvent.h"
+#include "platform/display/Backdrop.h"
 #include "table/CardsTest.h"
 #include "table/TableContext.h"
 #include "table/cards/MeldPreviewComp.h"
@@ -24,6 +25,15 @@ public:
         table->send("dealer", {{"seat_id", 1}, {"cut_player_id", cutter}});
         table->state("cut", 10.6);
         cards->checkToShowDeckCut();
+    }
+
+    /// The cards in each layer of the deck that is cut, from the lowest.
+    std::vector<std::size_t> deckLayers() {
+        std::vector<std::size_t> layers;
+        for (const auto* object : phone.findAll("back_perspective"))
+            if (const auto* stack = dynamic_cast<const platform::Backdrop*>(object))
+                layers.push_back(stack->parts().size());
+        return layers;
     }
 
     void tapBothPiles() {
@@ -106,7 +116,7 @@ TEST_F(CardArea, OnlyTheCutterCutsOrSkipsAndOnlyOnce) {
     EXPECT_THAT(requests(), IsEmpty());
 
     startCut("asha");
-    EXPECT_EQ(phone.findAll("back_perspective").size(), 106u);
+    EXPECT_THAT(deckLayers(), ElementsAre(106u));
     phone.tap("back_perspective");
     phone.tap("Skip");
     EXPECT_THAT(requests(), ElementsAre("cut 104"));
@@ -125,11 +135,25 @@ TEST_F(CardArea, TheCutBringsTheLowerPartToTheTopOfABoundedDeck) {
     seatPlayers();
     table->game.tableConfigVO.noOfPacks = std::numeric_limits<int>::max();
     startCut("ravi");
-    const auto before = phone.findAll("back_perspective");
-    EXPECT_EQ(before.size(), 212u);
+    EXPECT_THAT(deckLayers(), ElementsAre(212u));
     table->send("cut", {{"card_index", 40}});
     clock.advance(1500ms);
-    EXPECT_EQ(&phone.find("back_perspective"), before.at(39));
+    EXPECT_THAT(deckLayers(), ElementsAre(172u, 40u));
+}
+
+TEST_F(CardArea, TheDeckIsCutAtTheTopmostCardUnderTheFinger) {
+    seatPlayers();
+    // Each card shows below the next along the stack's lower edge; none cuts at the lowest card or at the
+    // last of the first pack.
+    for (const auto& [card, expected] :
+         {std::pair(0, ""), {1, "cut 1"}, {3, "cut 3"}, {52, "cut 51"}, {68, "cut 68"}, {105, "cut 104"}}) {
+        SCOPED_TRACE(card);
+        startCut("asha");
+        const auto& stack = dynamic_cast<const platform::Backdrop&>(phone.find("back_perspective"));
+        const platform::Rect place = stack.parts().at(static_cast<std::size_t>(card)).second;
+        phone.tap(stack.localToGlobal({place.center().x, place.bottom() - 0.3}));
+        EXPECT_EQ(requests(), *expected ? std::vector<std::string>{expected} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(CardArea, TheCutOfALaterGameDoesNotShowTheCardsOfTheOneBefore) {

@@ -9,6 +9,7 @@
 #include <QSGImageNode>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace rummy::platform {
@@ -23,6 +24,13 @@ struct Part {
 struct PartsNode : QSGNode {
     std::vector<std::shared_ptr<QSGTexture>> textures;
 };
+
+/// Alike but for where they put things: pixels drawn for one do for the other, moved.
+bool isSameShape(const QTransform& one, const QTransform& other) {
+    return one.m11() == other.m11() && one.m12() == other.m12() && one.m21() == other.m21() &&
+           one.m22() == other.m22() && one.type() < QTransform::TxProject &&
+           other.type() < QTransform::TxProject;
+}
 
 bool isOpaque(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -76,10 +84,19 @@ private:
         QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
+            const QTransform placing = transform * QTransform::fromTranslate(-pixels.x(), -pixels.y());
             QPainter painter(&image);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.setTransform(transform * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
-            for (const Part& part : _parts) {
+            painter.setTransform(placing);
+            const std::vector<std::optional<QImage>> copies = sizedCopies(placing);
+            for (std::size_t index = 0; index < _parts.size(); ++index) {
+                const Part& part = _parts[index];
+                if (const auto& copy = copies[index]) {
+                    painter.resetTransform();
+                    painter.drawImage(placing.mapRect(part.place).topLeft().toPoint(), *copy);
+                    painter.setTransform(placing);
+                    continue;
+                }
                 const Region::Source& source = part.region->filtered(_filter);
                 painter.drawImage(part.place, source.pixels->image(), source.rect);
             }
@@ -98,6 +115,40 @@ private:
         return node;
     }
 
+    /// A picture laid many times at one size, as the cards of a stack are, is scaled to that size once, and
+    /// each of its places then takes a plain copy at the nearest whole pixels: scaling and blending it at
+    /// each fraction of a pixel would cost as many filtered draws. The others have none.
+    std::vector<std::optional<QImage>> sizedCopies(const QTransform& placing) const {
+        using Key = std::pair<const Region*, std::pair<int, int>>;
+        const auto keyOf = [&](const Part& part) {
+            const QSize size = placing.mapRect(part.place).size().toSize();
+            return Key(part.region.get(), {size.width(), size.height()});
+        };
+        std::map<Key, int> uses;
+        for (const Part& part : _parts)
+            ++uses[keyOf(part)];
+        std::map<Key, QImage> made;
+        std::vector<std::optional<QImage>> copies;
+        for (const Part& part : _parts) {
+            const Key key = keyOf(part);
+            if (uses[key] < 2 || key.second.first <= 0 || key.second.second <= 0) {
+                copies.emplace_back();
+                continue;
+            }
+            auto found = made.find(key);
+            if (found == made.end()) {
+                const Region::Source& source = part.region->filtered(_filter);
+                const QSize size(key.second.first, key.second.second);
+                QImage copy = source.pixels->image().copy(source.rect);
+                if (copy.size() != size)
+                    copy = copy.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                found = made.emplace(key, copy.convertToFormat(QImage::Format_ARGB32_Premultiplied)).first;
+            }
+            copies.emplace_back(found->second);
+        }
+        return copies;
+    }
+
     QSGNode* eachPart() const {
         auto* node = new PartsNode;
         for (const Part& part : _parts) {
@@ -113,12 +164,13 @@ private:
         return node;
     }
 
-    /// Draws anew once the window shows the backdrop elsewhere, at another size or turned otherwise.
+    /// Draws anew once the window shows the backdrop at another size or turned otherwise. A move keeps the
+    /// pixels: the renderer copies them, unfiltered, to the nearest whole pixels of the new place.
     void watchPlace() {
         if (std::exchange(_watched, window()) == window() || !window())
             return;
         connect(window(), &QQuickWindow::afterAnimating, this, [this] {
-            if (_drawnFor && isVisible() && toPixels() != *_drawnFor)
+            if (_drawnFor && isVisible() && !isSameShape(toPixels(), *_drawnFor))
                 update();
         });
     }

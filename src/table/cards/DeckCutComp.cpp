@@ -4,12 +4,12 @@
 #include "core/Numbers.h"
 #include "model/GameMessageModel.h"
 #include "model/events/GameUIEvent.h"
+#include "platform/display/Backdrop.h"
 #include "platform/display/Touch.h"
 #include "ui/Layout.h"
 #include "ui/ThemeProps.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace rummy::table {
 namespace {
@@ -41,6 +41,10 @@ constexpr double CUT_SPREAD = 60;
 constexpr double ONE_PACK_LIFT = 16;
 constexpr double FULL_LIFT = 32;
 constexpr auto CUT_STEP = 500ms;
+
+platform::Rect cardPlace(int index, platform::Size card) {
+    return {BOTTOM_CARD.x, BOTTOM_CARD.y - CARD_THICKNESS * index, card.width, card.height};
+}
 
 int deckSize(const model::TableConfigVO& config) {
     const int packSize = config.jokerType == "normal" ? PACK_WITH_JOKER : rules::CARDS_PER_PACK;
@@ -119,15 +123,39 @@ void DeckCutComp::showDeckCut(bool isCutter) {
 void DeckCutComp::buildDeck(bool isCutter) {
     _bottomSprite = &_container->add<Sprite>();
     _topSprite = &_container->add<Sprite>();
-    const int size = deckSize(msgModel->game().tableConfigVO);
-    for (int index = 0; index < size; ++index) {
-        auto& card = _bottomSprite->addChild(getNewAppUIImage("back_perspective"));
-        card.setPosition(BOTTOM_CARD.x, BOTTOM_CARD.y - CARD_THICKNESS * index);
-        // A cut at the bottom card would leave the deck as it is.
-        if (isCutter && index > 0)
-            listen(card, TouchEvent::TAP, [this, index] { requestCut(cutIndexOf(index)); });
-        _cardsList.push_back(&card);
-    }
+    _deckSize = deckSize(msgModel->game().tableConfigVO);
+    auto& stack = addStack(*_bottomSprite, 0, _deckSize);
+    if (!isCutter)
+        return;
+    listen(stack, TouchEvent::TOUCH, [this, &stack](const platform::Touch& touch) {
+        if (touch.phase == platform::TouchPhase::Began)
+            _touchedCard = cardAt(stack.globalToLocal(touch.stagePoint));
+    });
+    // A cut at the bottom card would leave the deck as it is.
+    listen(stack, TouchEvent::TAP, [this] {
+        if (_touchedCard && *_touchedCard > 0)
+            requestCut(cutIndexOf(*_touchedCard));
+    });
+}
+
+/// Each card of the stack lies a little higher than the one below it. Drawn as one picture, the stack costs a
+/// frame no more than one card does, where a hundred cards would each be blended again wherever the ring or
+/// the hand moves over them.
+platform::Backdrop& DeckCutComp::addStack(Sprite& layer, int first, int end) {
+    auto& stack = layer.add<platform::Backdrop>();
+    const platform::Texture back = getNewAppUITexture("back_perspective");
+    for (int index = first; index < end; ++index)
+        stack.add(back, cardPlace(index, back.size()));
+    return stack;
+}
+
+/// The topmost card whose place holds the point, which is in the stack's own points.
+std::optional<int> DeckCutComp::cardAt(Point point) const {
+    const platform::Size card = getNewAppUITexture("back_perspective").size();
+    for (int index = _deckSize - 1; index >= 0; --index)
+        if (cardPlace(index, card).contains(point))
+            return index;
+    return std::nullopt;
 }
 
 void DeckCutComp::bobHand() {
@@ -150,16 +178,17 @@ void DeckCutComp::requestCut(std::optional<int> cardIndex) {
 }
 
 void DeckCutComp::showCutAnimation() {
-    if (_cardsList.empty())
+    if (_deckSize == 0)
         return;
     // The server cuts for a player who is too slow, and then takes no cut of theirs.
     _isRequestSent = true;
     stopHand();
-    const int cutIndex = std::max(msgModel->game().deckCutVO.cardIndex, 0);
-    for (auto* card : _cardsList | std::views::drop(cutIndex))
-        _topSprite->addChild(*card);
+    const int cutIndex = std::clamp(msgModel->game().deckCutVO.cardIndex, 0, _deckSize);
+    _bottomSprite->removeChildren();
+    addStack(*_bottomSprite, 0, cutIndex);
+    addStack(*_topSprite, cutIndex, _deckSize);
 
-    const double lift = _cardsList.size() == PACK_WITH_JOKER ? ONE_PACK_LIFT : FULL_LIFT;
+    const double lift = _deckSize == PACK_WITH_JOKER ? ONE_PACK_LIFT : FULL_LIFT;
     moveLayers({CUT_SPREAD, 0}, [this, lift] {
         moveLayers({CUT_SPREAD, lift}, [this, lift] {
             _bottomSprite->bringToFront();
@@ -177,7 +206,7 @@ void DeckCutComp::moveLayers(Point upperOffset, platform::Callback then) {
 
 void DeckCutComp::hideComp() {
     stopHand();
-    _cardsList.clear();
+    _deckSize = 0;
     _bottomSprite = _topSprite = nullptr;
     _container->removeChildren();
     _timer->stopCountDown();

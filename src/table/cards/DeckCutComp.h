@@ -3,7 +3,10 @@
 #include "ui/QVViewComp.h"
 
 #include <optional>
-#include <vector>
+
+namespace rummy::platform {
+class Backdrop;
+}
 
 namespace rummy::table {
 
@@ -35,6 +38,8 @@ public:
 private:
     void createView() override;
     void buildDeck(bool isCutter);
+    platform::Backdrop& addStack(Sprite& layer, int first, int end);
+    std::optional<int> cardAt(platform::Point point) const;
     void bobHand();
     void stopHand();
     void requestCut(std::optional<int> cardIndex);
@@ -43,8 +48,9 @@ private:
     /// The two parts of the stack; they exist only while the deck shows.
     Sprite* _bottomSprite = nullptr;
     Sprite* _topSprite = nullptr;
-    /// From the bottom up.
-    std::vector<DisplayObject*> _cardsList;
+    int _deckSize = 0;
+    /// The card under the cutter's finger as it came down.
+    std::optional<int> _touchedCard;
 
     Image* _handIcon = nullptr;
     DeckCutTimer* _timer = nullptr;
