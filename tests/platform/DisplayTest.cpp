@@ -232,6 +232,34 @@ Texture stripes() {
     return Texture(Bitmap::fromPixels(file).value(), "stripes");
 }
 
+/// Twelve pixels square: a border three pixels wide around an orange middle, cut into nine at the border.
+Texture panel() {
+    constexpr std::uint32_t SIDE = 12;
+    constexpr std::uint32_t BORDER = 3;
+    std::string pixels;
+    for (std::uint32_t y = 0; y < SIDE; ++y)
+        for (std::uint32_t x = 0; x < SIDE; ++x) {
+            const bool isMiddle = std::min({x, y, SIDE - 1 - x, SIDE - 1 - y}) >= BORDER;
+            pixels.append(isMiddle ? "\x30\x90\xF0\xFF" : "\x40\x30\x20\xFF", 4); // blue, green, red, alpha
+        }
+    const std::string file =
+        PixelFile::write({.width = SIDE, .height = SIDE}, pixels, PixelFile::Effort::Quick);
+    return Texture(Bitmap::fromPixels(file).value(), "panel", {0, 0, SIDE, SIDE}, 1, BORDER);
+}
+
+TEST_F(Rendering, AStretchedPanelKeepsItsBorderAndShowsItsMiddleFiltered) {
+    auto& picture = phone.stage().addChild(makeOwned<Image>(panel()));
+    picture.setPosition(100, 100);
+    picture.setWidth(300);
+    picture.setHeight(200);
+    const auto seen = [&] {
+        return phone.colorsAt({{101, 101}, {250, 101}, {398, 298}, {104, 200}, {250, 200}});
+    };
+    EXPECT_THAT(seen(), ElementsAre(0x203040U, 0x203040U, 0x203040U, 0xF09030U, 0xF09030U));
+    picture.setFilter(ColorMatrix::grey());
+    EXPECT_THAT(seen(), ElementsAre(0x303030U, 0x303030U, 0x303030U, 0x909090U, 0x909090U));
+}
+
 /// The least and the most that one channel shows over the middle of an area.
 std::pair<int, int> rangeOver(test::Phone& phone, const Rect& area) {
     const std::vector<int> channels = channelsOver(

@@ -134,11 +134,21 @@ private:
             const QRectF target = cell(boundingRect(), border, index % 3, index / 3);
             if (target.isEmpty())
                 continue;
+            const QRectF within = cell(from, cut, index % 3, index / 3);
+            // A cell of one colour, as a panel's middle is, is filled: stretched and filtered over most of
+            // the screen it would cost a blend of every pixel, as often as something moves over it.
+            if (const auto color = Region::uniformColorIn(source, within.toAlignedRect())) {
+                QSGRectangleNode* fill = window()->createRectangleNode();
+                fill->setRect(target);
+                fill->setColor(QColor::fromRgba(*color));
+                node->appendChildNode(fill);
+                continue;
+            }
             QSGImageNode* part = window()->createImageNode();
             part->setTexture(node->texture.get());
             part->setFiltering(QSGTexture::Linear);
             part->setRect(target);
-            part->setSourceRect(cell(from, cut, index % 3, index / 3));
+            part->setSourceRect(within);
             node->appendChildNode(part);
         }
         return node;

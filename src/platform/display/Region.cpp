@@ -76,6 +76,13 @@ std::optional<QRgb> Region::uniformColor() {
     return _uniformColor;
 }
 
+std::optional<QRgb> Region::uniformColorIn(const Source& source, const QRect& part) {
+    const QRect within = part.intersected(source.rect);
+    if (within.isEmpty())
+        return std::nullopt;
+    return uniformColorOf(source.pixels->image(), within);
+}
+
 const Region::Source& Region::filtered(const ColorMatrix& filter) {
     examine();
     const bool isPlain = filter == ColorMatrix{};
