@@ -1,5 +1,6 @@
 #include "e2e/RestlessPlayer.h"
 #include "table/cards/PlayerCardComp.h"
+#include "table/cards/PlayerCardsContainer.h"
 #include "table/windows/GameSummary.h"
 #include "table/windows/WinnerWindow.h"
 
@@ -80,9 +81,17 @@ public:
         return isScore && (_scores >= 2 || local.player()->autoPlays >= devserver::MOST_AUTO_PLAYS);
     }
 
-    CardGroup heldOnScreen() const {
+    /// From left to right, with the cards of a deal that wait under the dealer's stack for their turn to fly.
+    CardGroup heldOnScreen() {
+        std::vector<const table::PlayerCardComp*> views;
+        for (const auto* hand : phone.all<table::PlayerCardsContainer>())
+            for (const auto& child : hand->children())
+                if (const auto* view = dynamic_cast<const table::PlayerCardComp*>(child.get());
+                    view && view->isTouchable() && (view->isVisible() || view->isAnimating()))
+                    views.push_back(view);
+        std::ranges::stable_sort(views, {}, &table::PlayerCardComp::x);
         CardGroup held;
-        for (const table::PlayerCardComp* view : player.cardViews())
+        for (const auto* view : views)
             held.push_back(view->cardValue());
         return held;
     }

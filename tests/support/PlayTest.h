@@ -39,6 +39,8 @@ public:
     void waitForDeal();
     /// Also until the cards have come to rest.
     void waitForTurn();
+    /// Until no card of the hand moves.
+    void letCardsRest();
 
     // Moves. Each returns when the server has answered and the cards have come to rest.
 
@@ -72,7 +74,6 @@ private:
     /// Of two equal cards the right one, which is the one not yet grouped.
     void select(const rules::CardGroup& cards);
     void cutIfAsked();
-    void letCardsRest();
 };
 
 } // namespace rummy::test

@@ -55,6 +55,7 @@ TEST_F(Trouble, WithBothConnectionsLostBothNoticesCanBeRead) {
 
     network.onConnection = serve;
     waitUntil([this] { return !phone.shows(RECONNECTING) && !phone.shows(WAITING); }, 40s);
+    letCardsRest();
     expectServersHand();
 }
 

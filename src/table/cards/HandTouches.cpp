@@ -47,9 +47,12 @@ void PlayerCardsContainer::repositionCards() {
     for (const auto& card : std::views::join(_hand.groups())) {
         auto& view = viewOf(card.key);
         view.bringToFront();
-        // A card in flight asks for another layout when it lands.
-        if (!view.isDragging() && !view.isAnimating())
+        // A card in flight asks for another layout when it lands; one that was waiting to fly in and no
+        // longer will shows at home.
+        if (!view.isDragging() && !view.isAnimating()) {
             view.setPosition(_layout.homeOf(card.key));
+            view.setVisible(true);
+        }
     }
     for (auto* view : std::views::values(_views))
         if (view->isDragging())

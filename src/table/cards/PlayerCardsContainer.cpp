@@ -60,11 +60,25 @@ void PlayerCardsContainer::distributePlayerCards(bool isCardInGame) {
 }
 
 void PlayerCardsContainer::flyInDealtCards() {
+    // The cards wait in one stack, each under the one that leaves after it, so each is drawn only from its
+    // start: the stack looks the same, and the renderer does not paint a dozen cards under it in every frame.
     platform::Seconds delay{};
+    std::optional<CardKey> top;
+    for (const auto& card : std::views::join(_hand.groups()))
+        top = card.key;
     for (const auto& card : std::views::join(_hand.groups())) {
-        viewOf(card.key).setPosition(TableCanvas::centred(DEAL_START));
-        viewOf(card.key).setScale(DEAL_START_SCALE);
-        glideHome(card.key, DEAL_FLIGHT, delay);
+        PlayerCardComp& view = viewOf(card.key);
+        const platform::Point home = _layout.homeOf(card.key);
+        view.setPosition(TableCanvas::centred(DEAL_START));
+        view.setScale(DEAL_START_SCALE);
+        view.setVisible(card.key == top);
+        view.animate({.x = home.x,
+                      .y = home.y,
+                      .scale = 1,
+                      .duration = DEAL_FLIGHT,
+                      .delay = delay,
+                      .onStart = [&view] { view.setVisible(true); },
+                      .onComplete = [this] { repositionCards(); }});
         delay += DEAL_STAGGER;
     }
 }
@@ -198,6 +212,7 @@ PlayerCardComp& PlayerCardsContainer::takeOut(CardKey key) {
     auto& view = viewOf(key);
     view.stopTouches();
     view.cancelTweens();
+    view.setVisible(true);
     view.showFaded(false);
     _views.erase(key);
     _hand.remove(key);
