@@ -48,7 +48,9 @@ void JokerPickErrorComp::createView() {
 }
 
 void OpenDeck::createView() {
-    addChild(getNewAppUIImage("openCardShadow"));
+    // The cards of every deal fly over it: its few pixels stretched would be filtered anew in each frame.
+    const platform::Texture shadow = getNewAppUITexture("openCardShadow");
+    add<platform::Backdrop>().add(shadow, {0, 0, shadow.size().width, shadow.size().height});
     _cardBtn = &add<Button>();
     listen(*_cardBtn, TouchEvent::TAP,
            [this] { dispatch(GameUIEvent::USER_PICKED_OPEN_DECK, model::Pile::Open); });
