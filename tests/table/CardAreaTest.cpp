@@ -165,6 +165,17 @@ TEST_F(CardArea, TheCutOfALaterGameDoesNotShowTheCardsOfTheOneBefore) {
     EXPECT_THAT(phone.all<table::CardComp>(), IsEmpty());
 }
 
+TEST_F(CardArea, TheOpenCardTakesItsBadgeWhenTheJokerIsCutAfterIt) {
+    table->configure("strikes");
+    table->seats({"ravi", "meena", "", "", "", ""});
+    table->state("play");
+    table->send("open_card", {{"open_card", "da"}});
+    EXPECT_THAT(phone.findAll("jokersmall"), IsEmpty());
+    table->joker("fj");
+    EXPECT_EQ(phone.findAll("jokersmall").size(), 2u);
+    EXPECT_EQ(openPile(), "da");
+}
+
 TEST_F(CardArea, AWatcherSeesThePilesButHasNoHandAndNoButtons) {
     table->configure("strikes");
     table->seats({"ravi", "meena:dropped", "kiran:waiting", "", "", ""});

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGTransformNode>
 
 #include <algorithm>
 #include <map>
@@ -73,11 +74,28 @@ private:
         _drawnFor = transform;
         const bool isUpright =
             transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
-        return isUpright ? drawnOnce(transform) : eachPart();
+        if (isUpright)
+            return drawnOnce(transform, Placed::InPoints);
+        // Turned a quarter, the parts are drawn turned, into the window's pixels, and shown through the
+        // opposite turn: the renderer then copies those pixels as they are.
+        const bool isQuarterTurned = transform.type() == QTransform::TxRotate &&
+                                     qFuzzyIsNull(transform.m11()) && qFuzzyIsNull(transform.m22());
+        if (!isQuarterTurned)
+            return eachPart();
+        QSGNode* picture = drawnOnce(transform, Placed::InPixels);
+        if (!picture)
+            return nullptr;
+        auto* turn = new QSGTransformNode;
+        turn->setMatrix(QMatrix4x4(transform.inverted()));
+        turn->appendChildNode(picture);
+        return turn;
     }
 
+    /// Where the node that shows the pixels puts them: in the item's points, or in the window's pixels.
+    enum class Placed { InPoints, InPixels };
+
     /// The pixels as the renderer would blend them from the parts, each pixel once.
-    QSGNode* drawnOnce(const QTransform& transform) {
+    QSGNode* drawnOnce(const QTransform& transform, Placed placed) {
         const QRect pixels = transform.mapRect(_bounds).toAlignedRect();
         if (pixels.isEmpty())
             return nullptr;
@@ -110,7 +128,8 @@ private:
         node->setTexture(window()->createTextureFromImage(image));
         // Whole pixels one to one: nothing to filter.
         node->setFiltering(QSGTexture::Nearest);
-        node->setRect(transform.inverted().mapRect(QRectF(pixels)));
+        node->setRect(placed == Placed::InPoints ? transform.inverted().mapRect(QRectF(pixels))
+                                                 : QRectF(pixels));
         node->setSourceRect(QRectF(image.rect()));
         return node;
     }

@@ -10,8 +10,8 @@ namespace rummy::platform {
 /// Pictures that stand still, drawn together once into pixels of just the size at which the screen shows
 /// them. A frame then copies those pixels where something has moved over them, instead of stretching and
 /// blending every picture again: for a table's felt, beneath the cards of a deal. They are drawn anew when
-/// the screen shows the backdrop at another size, and drawn one by one while it is turned; a move only moves
-/// them.
+/// the screen shows the backdrop at another size or turned otherwise, and drawn one by one while it is turned
+/// but by quarter turns; a move only moves them.
 class Backdrop : public DisplayObject {
 public:
     Backdrop();

@@ -3,6 +3,10 @@
 #include "rules/CardId.h"
 #include "ui/QVSprite.h"
 
+namespace rummy::platform {
+class Backdrop;
+}
+
 namespace rummy::table {
 
 /// The picture of one card, with the badge of a wild joker where that is due.
@@ -24,11 +28,18 @@ public:
     void showJokerBadge(bool isShown);
     /// Darkens the card by half.
     void showFaded(bool isFaded = true);
+    /// For a card that lies still while others fly over it, as a pile's does: from then on its pictures are
+    /// drawn as one, into pixels of just the size at which the screen shows them.
+    void standStill();
 
 private:
+    void drawStill();
+
     rules::CardId _cardValue;
+    Sprite& _pictures;
     Image& _face;
     Image* _badge = nullptr;
+    platform::Backdrop* _still = nullptr;
 };
 
 } // namespace rummy::table

@@ -63,8 +63,10 @@ void OpenDeck::createView() {
 
 void OpenDeck::showOpenCard(const rules::CardId& card) {
     destroyCard();
-    if (!card.isEmpty())
+    if (!card.isEmpty()) {
         _card = &_cardBtn->add<CardComp>(card);
+        _card->standStill();
+    }
     checkForJoker();
 }
 
@@ -88,8 +90,9 @@ void JokerCard::showJokerCard(const rules::CardId& card) {
     if (card.isEmpty())
         return;
     _container->setRotation(deg2rad(-90));
-    _container->add<CardComp>(card).showJokerBadge(card.isValid() &&
-                                                   card == msgModel->game().jokerVO.jokerCard);
+    auto& joker = _container->add<CardComp>(card);
+    joker.showJokerBadge(card.isValid() && card == msgModel->game().jokerVO.jokerCard);
+    joker.standStill();
 }
 
 void ShowCardDeck::createView() {
