@@ -24,6 +24,12 @@ struct Player : test::PlayTest {
     /// The time of one frame at the rate that the client has chosen.
     platform::Seconds frame() const { return platform::Seconds{1.0 / clock.frameRate()}; }
 
+    /// Lets that time pass, and the window draw what it changed.
+    void drawFrame() {
+        clock.advance(frame());
+        phone.letWindowDraw();
+    }
+
     /// The harness notes everything, which is no part of the client's memory.
     void forgetRecords() {
         logLines = {};
@@ -136,7 +142,10 @@ void onBothScreens(benchmark::internal::Benchmark* frames) {
     frames->ArgNames({"w", "h"})->Args({640, 960})->Args({1080, 2340});
 }
 
-void FramesWhileDealing(benchmark::State& state) {
+/// Joins a new table for each iteration and leaves it again. From the cut of its deck, `watch` draws the
+/// frames and adds those that count: timed at one table, counted at the next.
+template <class Watch>
+void atNewTables(benchmark::State& state, Watch watch) {
     Player player;
     player.enterLobby(onScreen(state));
     Frames frames;
@@ -145,24 +154,26 @@ void FramesWhileDealing(benchmark::State& state) {
         isCounted = !isCounted;
         player.joinTable();
         player.waitForState("cut");
-        const auto isDealt = [&] {
-            const auto cards = player.phone.all<table::PlayerCardComp>();
-            return !cards.empty() && std::ranges::none_of(cards, &platform::DisplayObject::isAnimating);
-        };
-        const auto step = [&] {
-            player.clock.advance(player.frame());
-            player.phone.letWindowDraw();
-        };
-        while (!isDealt()) {
-            if (player.local.state() == "play")
-                frames.add(isCounted, step);
-            else
-                step();
-        }
+        watch(player, [&] { frames.add(isCounted, [&] { player.drawFrame(); }); });
         player.leaveTable();
         player.clock.advance(5s);
     }
     frames.report(state);
+}
+
+void FramesWhileDealing(benchmark::State& state) {
+    atNewTables(state, [](Player& player, const auto& addFrame) {
+        const auto isDealt = [&] {
+            const auto cards = player.phone.all<table::PlayerCardComp>();
+            return !cards.empty() && std::ranges::none_of(cards, &platform::DisplayObject::isAnimating);
+        };
+        while (!isDealt()) {
+            if (player.local.state() == "play")
+                addFrame();
+            else
+                player.drawFrame();
+        }
+    });
 }
 // Half the deals are timed. The worst frames are the first few of each, so it takes a dozen timed deals for
 // the 99th percentile to be more than the one frame that the machine happened to interrupt.
@@ -171,25 +182,11 @@ BENCHMARK(FramesWhileDealing)->Apply(onBothScreens)->Iterations(24)->Unit(benchm
 /// The whole deck stands on the table while it is cut, beneath a turning ring, and then parts in two. The
 /// first frame of the cut is left out: it is also the first of the table.
 void FramesWhileCutting(benchmark::State& state) {
-    Player player;
-    player.enterLobby(onScreen(state));
-    Frames frames;
-    bool isCounted = false;
-    for ([[maybe_unused]] auto _ : state) {
-        isCounted = !isCounted;
-        player.joinTable();
-        player.waitForState("cut");
-        const auto step = [&] {
-            player.clock.advance(player.frame());
-            player.phone.letWindowDraw();
-        };
-        step();
+    atNewTables(state, [](Player& player, const auto& addFrame) {
+        player.drawFrame();
         while (player.local.state() == "cut")
-            frames.add(isCounted, step);
-        player.leaveTable();
-        player.clock.advance(5s);
-    }
-    frames.report(state);
+            addFrame();
+    });
 }
 BENCHMARK(FramesWhileCutting)->Apply(onBothScreens)->Iterations(4)->Unit(benchmark::kMillisecond);
 
@@ -203,14 +200,10 @@ void FramesWhileDealingAgain(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         isCounted = !isCounted;
         player.playGame();
-        const auto step = [&] {
-            player.clock.advance(player.frame());
-            player.phone.letWindowDraw();
-        };
         while (player.local.state() != "play")
-            step();
+            player.drawFrame();
         for (int frame = 0; frame < player.clock.frameRate(); ++frame)
-            frames.add(isCounted, step);
+            frames.add(isCounted, [&] { player.drawFrame(); });
     }
     frames.report(state);
 }
@@ -229,8 +222,7 @@ void FramesWhileDragging(benchmark::State& state) {
         frames.add(frame % 2 == 0, [&] {
             player.phone.moveTo(
                 start + platform::Point{90 * (1 - std::cos(3 * time)), -280 * (1 - std::cos(2 * time))});
-            player.clock.advance(player.frame());
-            player.phone.letWindowDraw();
+            player.drawFrame();
         });
     }
     frames.report(state);
@@ -244,10 +236,8 @@ void measureRest(benchmark::State& state, Player& player, platform::Seconds span
     player.phone.letWindowDraw();
     const std::size_t drawn = player.phone.stage().framesDrawn();
     const double cpu = costOf([&] {
-        for (platform::Seconds passed{}; passed < span; passed += player.frame()) {
-            player.clock.advance(player.frame());
-            player.phone.letWindowDraw();
-        }
+        for (platform::Seconds passed{}; passed < span; passed += player.frame())
+            player.drawFrame();
     });
     state.counters["cpu_ms_per_s"] = cpu / span.count();
     state.counters["frames_per_s"] =
