@@ -258,6 +258,23 @@ TEST_F(Rendering, AStretchedPanelKeepsItsBorderAndShowsItsMiddleFiltered) {
     EXPECT_THAT(seen(), ElementsAre(0x203040U, 0x203040U, 0x203040U, 0xF09030U, 0xF09030U));
     picture.setFilter(ColorMatrix::grey());
     EXPECT_THAT(seen(), ElementsAre(0x303030U, 0x303030U, 0x303030U, 0x909090U, 0x909090U));
+
+    // Its cells meet between pixels: across the border into the middle, each pixel lies between the two
+    // colours, with no seam of the black beneath.
+    picture.setFilter({});
+    picture.setPosition(100.4, 100.4);
+    picture.setWidth(300.3);
+    std::vector<Point> across;
+    for (double x = 100.5; x < 112; ++x)
+        across.push_back({x, 200.5});
+    for (const Color color : phone.colorsAt(across))
+        for (const int shift : {0, 8, 16}) {
+            const int channel = static_cast<int>(color >> shift & 0xFF);
+            const int border = static_cast<int>(0x203040U >> shift & 0xFF);
+            const int middle = static_cast<int>(0xF09030U >> shift & 0xFF);
+            EXPECT_GE(channel, std::min(border, middle) - 1) << std::hex << color;
+            EXPECT_LE(channel, std::max(border, middle) + 1) << std::hex << color;
+        }
 }
 
 /// The least and the most that one channel shows over the middle of an area.

@@ -135,18 +135,13 @@ private:
             if (target.isEmpty())
                 continue;
             const QRectF within = cell(from, cut, index % 3, index / 3);
-            // A cell of one colour, as a panel's middle is, is filled: stretched and filtered over most of
-            // the screen it would cost a blend of every pixel, as often as something moves over it.
-            if (const auto color = Region::uniformColorIn(source, within.toAlignedRect())) {
-                QSGRectangleNode* fill = window()->createRectangleNode();
-                fill->setRect(target);
-                fill->setColor(QColor::fromRgba(*color));
-                node->appendChildNode(fill);
-                continue;
-            }
+            // A cell of one colour, as a panel's middle is, looks the same unfiltered, and is then only
+            // copied: stretched and filtered over most of the screen it would cost a blend of every pixel, as
+            // often as something moves over it.
+            const bool isUniform = Region::isUniform(source, within.toAlignedRect());
             QSGImageNode* part = window()->createImageNode();
             part->setTexture(node->texture.get());
-            part->setFiltering(QSGTexture::Linear);
+            part->setFiltering(isUniform ? QSGTexture::Nearest : QSGTexture::Linear);
             part->setRect(target);
             part->setSourceRect(within);
             node->appendChildNode(part);

@@ -76,11 +76,9 @@ std::optional<QRgb> Region::uniformColor() {
     return _uniformColor;
 }
 
-std::optional<QRgb> Region::uniformColorIn(const Source& source, const QRect& part) {
+bool Region::isUniform(const Source& source, const QRect& part) {
     const QRect within = part.intersected(source.rect);
-    if (within.isEmpty())
-        return std::nullopt;
-    return uniformColorOf(source.pixels->image(), within);
+    return !within.isEmpty() && uniformColorOf(source.pixels->image(), within);
 }
 
 const Region::Source& Region::filtered(const ColorMatrix& filter) {

@@ -49,8 +49,8 @@ struct Region {
 
     /// Set for a swatch, which is drawn as a fill: that is faster, and cannot bleed.
     std::optional<QRgb> uniformColor();
-    /// The colour of every pixel of a part of a source, if they have one, unpremultiplied.
-    static std::optional<QRgb> uniformColorIn(const Source& source, const QRect& part);
+    /// Whether every pixel of a part of a source has one colour.
+    static bool isUniform(const Source& source, const QRect& part);
 
     /// For a picture shown at `ratio` of its pixels' size, below 1: its filtered pixels made smaller once, to
     /// the smallest of a series of sizes a quarter octave apart that is not below that. Drawn unfiltered they
