@@ -3,11 +3,14 @@
 
 #include "platform/controls/TextInput.h"
 #include "platform/display/Backdrop.h"
+#include "platform/display/Flock.h"
 #include "platform/display/Overlaid.h"
 #include "platform/display/PixelFile.h"
 #include "support/qt/Toolkit.h"
 
+#include <array>
 #include <fstream>
+#include <functional>
 #include <list>
 #include <numbers>
 
@@ -310,6 +313,73 @@ TEST_F(Rendering, APrescaledPictureShrunkByItselfOrItsParentShowsTheMeanOfItsPix
     parent.setScale(1);
     picture.setScale(3);
     EXPECT_GT(contrast(), 0xC0) << "grown";
+}
+
+/// Sixteen pixels square, fading from clear on the left to opaque on the right, and from red to green down.
+Texture fading() {
+    constexpr std::uint32_t SIDE = 16;
+    std::string pixels;
+    for (std::uint32_t y = 0; y < SIDE; ++y)
+        for (std::uint32_t x = 0; x < SIDE; ++x)
+            pixels += {'\x20', static_cast<char>(y * 16), static_cast<char>(255 - y * 16),
+                       static_cast<char>(x * 17)};
+    const std::string file =
+        PixelFile::write({.width = SIDE, .height = SIDE}, pixels, PixelFile::Effort::Quick);
+    return Texture(Bitmap::fromPixels(file).value(), "fading");
+}
+
+// CTest runs this one under OpenGL too, where the pictures draw themselves.
+TEST_F(Rendering, AFlockShowsWhatItsPicturesShowOneByOneWhileTheyFlyAndWhenTheyHaveGone) {
+    auto& canvas = addTurnedCanvas(phone.open({1080, 1920}), 1.6875);
+    // The same pictures twice: one by one, and in a flock 64 points or 108 pixels further.
+    constexpr double APART = 64;
+    std::array<Sprite*, 2> groups{&canvas.add<Sprite>(), &canvas.add<Flock>()};
+    groups[1]->setX(APART);
+    std::array<std::vector<Image*>, 2> pictures;
+    for (std::size_t group = 0; group < groups.size(); ++group)
+        for (const Texture& texture :
+             {stripes(), Texture(testSheet(), "sheet", {0, 0, 8, 4}, 1, 0), fading()}) {
+            auto& picture = groups[group]->add<Image>(texture);
+            picture.setPrescaled(true);
+            pictures[group].push_back(&picture);
+        }
+    const auto forBoth = [&](const std::function<void(std::size_t, Image&)>& change) {
+        for (const auto& group : pictures)
+            for (std::size_t index = 0; index < group.size(); ++index)
+                change(index, *group[index]);
+    };
+    const auto place = [](Image& picture, Point at, double scale) {
+        picture.setPosition(at);
+        picture.setScale(scale);
+    };
+    // Where each group lies in the window's pixels.
+    const auto window = [&](double x) {
+        const Point from = phone.stage().toWindow(canvas.localToGlobal({x, 0}));
+        const Point to = phone.stage().toWindow(canvas.localToGlobal({x + APART, 60}));
+        return Rect{std::floor(std::min(from.x, to.x)), std::floor(std::min(from.y, to.y)),
+                    std::round(std::abs(to.x - from.x)), std::round(std::abs(to.y - from.y))};
+    };
+    const auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(phone.paintedPixels(window(APART)), phone.paintedPixels(window(0)));
+    };
+
+    forBoth([&](std::size_t index, Image& picture) {
+        const std::array<std::pair<Point, double>, 3> start{
+            {{{3.3, 4.6}, 0.62}, {{20.2, 10.7}, 3.9}, {{12.5, 30.1}, 1.7}}};
+        place(picture, start.at(index).first, start.at(index).second);
+    });
+    pictures[0][2]->setAlpha(0.6);
+    pictures[1][2]->setAlpha(0.6);
+    compare("shrunk, grown, and half seen");
+    forBoth([&](std::size_t index, Image& picture) {
+        place(picture, picture.position() + Point{5.3, -2.1}, picture.scaleX() * (index == 0 ? 0.7 : 1));
+    });
+    compare("moved, and the first shrunk past the next size");
+    forBoth([](std::size_t index, Image& picture) { picture.setVisible(index != 1); });
+    compare("one hidden");
+    forBoth([](std::size_t, Image& picture) { picture.setVisible(false); });
+    compare("all gone");
 }
 
 TEST_F(Display, AFontFileNamesItsOwnWeight) {

@@ -1,5 +1,7 @@
 #include "platform/display/Image.h"
 
+#include "platform/display/Flock.h"
+#include "platform/display/ImageItem.h"
 #include "platform/display/Region.h"
 
 #include <QPointer>
@@ -18,157 +20,171 @@ struct TexturedNode : QSGNode {
     std::shared_ptr<QSGTexture> texture;
 };
 
-class ImageItem : public QQuickItem {
-public:
-    ImageItem() { setFlag(ItemHasContents); }
-
-    void show(std::shared_ptr<Region> region, const ColorMatrix& filter, Size size) {
-        _region = std::move(region);
-        _filter = filter;
-        setSize({size.width, size.height});
-        _isChanged = true;
-        update();
-    }
-
-    void setPrescaled(bool isPrescaled) {
-        if (std::exchange(_isPrescaled, isPrescaled) == isPrescaled)
-            return;
-        watchScale();
-        _isChanged = true;
-        update();
-    }
-
-private:
-    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override {
-        // The toolkit makes the nodes of hidden items too. A picture that has not shown yet waits until it
-        // does, which spares that work for the screens that are built hidden, and the reading of their
-        // pixels.
-        if (!previous && !isVisible()) {
-            _isWaitingToShow = true;
-            return nullptr;
-        }
-        const std::optional<double> ratio = prescaledRatio();
-        if (previous && ratio && _drawnStep && !std::exchange(_isChanged, false))
-            return reduced(static_cast<TexturedNode*>(previous), *ratio);
-        _isChanged = false;
-        _drawnStep.reset();
-        const std::unique_ptr<QSGNode> replaced(previous);
-        if (!_region || size().isEmpty())
-            return nullptr;
-        if (const auto color = _region->uniformColor())
-            return fill(*color);
-        return ratio ? reduced(new TexturedNode, *ratio) : picture(_region->filtered(_filter));
-    }
-
-    /// While a prescaled picture is shown smaller than its pixels, what it shows of their size.
-    std::optional<double> prescaledRatio() const {
-        if (!_isPrescaled || !_region || _region->slice > 0 || !window())
-            return std::nullopt;
-        const QTransform toScene = itemTransform(nullptr, nullptr);
-        const QRect& pixels = _region->plain.rect;
-        const double ratio = window()->effectiveDevicePixelRatio() *
-                             std::max(std::hypot(toScene.m11(), toScene.m12()) * width() / pixels.width(),
-                                      std::hypot(toScene.m21(), toScene.m22()) * height() / pixels.height());
-        if (!(ratio < 1))
-            return std::nullopt;
-        return ratio;
-    }
-
-    /// One node, and no filtering: the renderer then takes its fastest way, and hands no rows to other
-    /// threads.
-    QSGNode* reduced(TexturedNode* node, double ratio) {
-        const Region::Source& source = _region->reduced(_filter, ratio);
-        auto* part = static_cast<QSGImageNode*>(node->firstChild());
-        if (!part) {
-            part = window()->createImageNode();
-            part->setFiltering(QSGTexture::Nearest);
-            node->appendChildNode(part);
-        }
-        std::shared_ptr<QSGTexture> texture = source.pixels->textureFor(*window());
-        part->setTexture(texture.get());
-        part->setRect(boundingRect());
-        part->setSourceRect(source.rect);
-        node->texture = std::move(texture);
-        _drawnStep = Region::reductionStep(ratio);
-        return node;
-    }
-
-    /// Picks the reduced pixels anew when the picture's size on the screen reaches another step, whether it
-    /// or an ancestor is scaled.
-    void watchScale() {
-        if (!_isPrescaled || std::exchange(_watched, window()) == window() || !window())
-            return;
-        connect(window(), &QQuickWindow::afterAnimating, this, [this] {
-            if (!_isPrescaled || !isVisible())
-                return;
-            const std::optional<double> ratio = prescaledRatio();
-            const std::optional<int> step =
-                ratio ? std::optional(Region::reductionStep(*ratio)) : std::nullopt;
-            if (step != _drawnStep)
-                update();
-        });
-    }
-
-    QSGNode* fill(QRgb color) const {
-        QSGRectangleNode* node = window()->createRectangleNode();
-        node->setRect(boundingRect());
-        node->setColor(QColor::fromRgba((color & 0xFF000000) | _filter.apply(color)));
-        return node;
-    }
-
-    QSGNode* picture(const Region::Source& source) const {
-        auto* node = new TexturedNode;
-        node->texture = source.pixels->textureFor(*window());
-
-        // Without a slice the border cells are empty, and the middle one is the whole picture.
-        const QRectF from = source.rect;
-        const double cut =
-            std::clamp(_region->slice * _region->density, 0.0, std::min(from.width(), from.height()) / 2);
-        const double border = std::min({cut / _region->density, width() / 2, height() / 2});
-        const auto cell = [](const QRectF& whole, double edge, int column, int row) {
-            const std::array xs{whole.left(), whole.left() + edge, whole.right() - edge, whole.right()};
-            const std::array ys{whole.top(), whole.top() + edge, whole.bottom() - edge, whole.bottom()};
-            return QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
-        };
-        for (int index = 0; index < 9; ++index) {
-            const QRectF target = cell(boundingRect(), border, index % 3, index / 3);
-            if (target.isEmpty())
-                continue;
-            const QRectF within = cell(from, cut, index % 3, index / 3);
-            // A cell of one colour, as a panel's middle is, looks the same unfiltered, and is then only
-            // copied: stretched and filtered over most of the screen it would cost a blend of every pixel, as
-            // often as something moves over it.
-            const bool isUniform = Region::isUniform(source, within.toAlignedRect());
-            QSGImageNode* part = window()->createImageNode();
-            part->setTexture(node->texture.get());
-            part->setFiltering(isUniform ? QSGTexture::Nearest : QSGTexture::Linear);
-            part->setRect(target);
-            part->setSourceRect(within);
-            node->appendChildNode(part);
-        }
-        return node;
-    }
-
-    void itemChange(ItemChange change, const ItemChangeData& data) override {
-        QQuickItem::itemChange(change, data);
-        if (change == ItemSceneChange)
-            watchScale();
-        if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(_isWaitingToShow, false))
-            update();
-    }
-
-    std::shared_ptr<Region> _region;
-    ColorMatrix _filter;
-    bool _isWaitingToShow = false;
-    bool _isPrescaled = false;
-    /// Whether the node must be made anew, rather than given other reduced pixels.
-    bool _isChanged = false;
-    /// The step of the reduced pixels that the node shows, if it shows any.
-    std::optional<int> _drawnStep;
-    QPointer<QQuickWindow> _watched;
-};
-
 } // namespace
+
+ImageItem::ImageItem() {
+    setFlag(ItemHasContents);
+}
+
+void ImageItem::show(std::shared_ptr<Region> region, const ColorMatrix& filter, Size size) {
+    _region = std::move(region);
+    _filter = filter;
+    setSize({size.width, size.height});
+    _isChanged = true;
+    changed();
+}
+
+void ImageItem::setPrescaled(bool isPrescaled) {
+    if (std::exchange(_isPrescaled, isPrescaled) == isPrescaled)
+        return;
+    watchScale();
+    _isChanged = true;
+    changed();
+}
+
+void ImageItem::changed() {
+    ++_version;
+    update();
+}
+
+bool ImageItem::isFlocked() {
+    return Flock::isDrawing(parentItem()) && _region && _region->slice == 0 && !_region->uniformColor();
+}
+
+std::optional<ImageItem::Drawing> ImageItem::drawing() {
+    if (!isVisible() || !_region || size().isEmpty())
+        return std::nullopt;
+    const std::optional<double> ratio = prescaledRatio();
+    const Region::Source& source = ratio ? _region->reduced(_filter, *ratio) : _region->filtered(_filter);
+    // Read now, while the scene is synchronised, rather than while it is drawn.
+    source.pixels->image();
+    return Drawing{
+        .pixels = source.pixels, .source = source.rect, .place = boundingRect(), .isFiltered = !ratio};
+}
+
+QSGNode* ImageItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
+    // The toolkit makes the nodes of hidden items too. A picture that has not shown yet waits until it
+    // does, which spares that work for the screens that are built hidden, and the reading of their
+    // pixels.
+    if (!previous && !isVisible()) {
+        _isWaitingToShow = true;
+        return nullptr;
+    }
+    if (isFlocked()) {
+        delete previous;
+        _drawnStep.reset();
+        return nullptr;
+    }
+    const std::optional<double> ratio = prescaledRatio();
+    if (previous && ratio && _drawnStep && !std::exchange(_isChanged, false))
+        return reduced(previous, *ratio);
+    _isChanged = false;
+    _drawnStep.reset();
+    const std::unique_ptr<QSGNode> replaced(previous);
+    if (!_region || size().isEmpty())
+        return nullptr;
+    if (const auto color = _region->uniformColor())
+        return fill(*color);
+    return ratio ? reduced(new TexturedNode, *ratio) : picture();
+}
+
+std::optional<double> ImageItem::prescaledRatio() const {
+    if (!_isPrescaled || !_region || _region->slice > 0 || !window())
+        return std::nullopt;
+    const QTransform toScene = itemTransform(nullptr, nullptr);
+    const QRect& pixels = _region->plain.rect;
+    const double ratio = window()->effectiveDevicePixelRatio() *
+                         std::max(std::hypot(toScene.m11(), toScene.m12()) * width() / pixels.width(),
+                                  std::hypot(toScene.m21(), toScene.m22()) * height() / pixels.height());
+    if (!(ratio < 1))
+        return std::nullopt;
+    return ratio;
+}
+
+/// One node, and no filtering: the renderer then takes its fastest way, and hands no rows to other threads.
+QSGNode* ImageItem::reduced(QSGNode* into, double ratio) {
+    auto* node = static_cast<TexturedNode*>(into);
+    const Region::Source& source = _region->reduced(_filter, ratio);
+    auto* part = static_cast<QSGImageNode*>(node->firstChild());
+    if (!part) {
+        part = window()->createImageNode();
+        part->setFiltering(QSGTexture::Nearest);
+        node->appendChildNode(part);
+    }
+    std::shared_ptr<QSGTexture> texture = source.pixels->textureFor(*window());
+    part->setTexture(texture.get());
+    part->setRect(boundingRect());
+    part->setSourceRect(source.rect);
+    node->texture = std::move(texture);
+    _drawnStep = Region::reductionStep(ratio);
+    return node;
+}
+
+/// Picks the reduced pixels anew when the picture's size on the screen reaches another step, whether it or an
+/// ancestor is scaled.
+void ImageItem::watchScale() {
+    if (!_isPrescaled || std::exchange(_watched, window()) == window() || !window())
+        return;
+    connect(window(), &QQuickWindow::afterAnimating, this, [this] {
+        if (!_isPrescaled || !isVisible())
+            return;
+        const std::optional<double> ratio = prescaledRatio();
+        const std::optional<int> step = ratio ? std::optional(Region::reductionStep(*ratio)) : std::nullopt;
+        if (step != _drawnStep)
+            update();
+    });
+}
+
+QSGNode* ImageItem::fill(QRgb color) const {
+    QSGRectangleNode* node = window()->createRectangleNode();
+    node->setRect(boundingRect());
+    node->setColor(QColor::fromRgba((color & 0xFF000000) | _filter.apply(color)));
+    return node;
+}
+
+QSGNode* ImageItem::picture() {
+    const Region::Source& source = _region->filtered(_filter);
+    auto* node = new TexturedNode;
+    node->texture = source.pixels->textureFor(*window());
+
+    // Without a slice the border cells are empty, and the middle one is the whole picture.
+    const QRectF from = source.rect;
+    const double cut =
+        std::clamp(_region->slice * _region->density, 0.0, std::min(from.width(), from.height()) / 2);
+    const double border = std::min({cut / _region->density, width() / 2, height() / 2});
+    const auto cell = [](const QRectF& whole, double edge, int column, int row) {
+        const std::array xs{whole.left(), whole.left() + edge, whole.right() - edge, whole.right()};
+        const std::array ys{whole.top(), whole.top() + edge, whole.bottom() - edge, whole.bottom()};
+        return QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
+    };
+    for (int index = 0; index < 9; ++index) {
+        const QRectF target = cell(boundingRect(), border, index % 3, index / 3);
+        if (target.isEmpty())
+            continue;
+        const QRectF within = cell(from, cut, index % 3, index / 3);
+        // A cell of one colour, as a panel's middle is, looks the same unfiltered, and is then only copied:
+        // stretched and filtered over most of the screen it would cost a blend of every pixel, as often as
+        // something moves over it.
+        const bool isUniform = Region::isUniform(source, within.toAlignedRect());
+        QSGImageNode* part = window()->createImageNode();
+        part->setTexture(node->texture.get());
+        part->setFiltering(isUniform ? QSGTexture::Nearest : QSGTexture::Linear);
+        part->setRect(target);
+        part->setSourceRect(within);
+        node->appendChildNode(part);
+    }
+    return node;
+}
+
+void ImageItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange)
+        watchScale();
+    if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(_isWaitingToShow, false))
+        update();
+    if (change == ItemParentHasChanged)
+        changed();
+}
 
 Image::Image(Texture texture) : DisplayObject(std::make_unique<ImageItem>()) {
     setTexture(std::move(texture));

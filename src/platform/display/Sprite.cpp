@@ -17,7 +17,9 @@ auto find(std::vector<Owned<DisplayObject>>& children, const DisplayObject& chil
 
 } // namespace
 
-Sprite::Sprite() : DisplayObject(std::make_unique<QQuickItem>()) {}
+Sprite::Sprite() : Sprite(std::make_unique<QQuickItem>()) {}
+
+Sprite::Sprite(std::unique_ptr<QQuickItem> item) : DisplayObject(std::move(item)) {}
 
 Sprite::~Sprite() {
     const EventScope scope;

@@ -55,6 +55,9 @@ public:
     Rect localBounds() const override;
 
 protected:
+    /// For a container that draws something of its own in the scene.
+    explicit Sprite(std::unique_ptr<QQuickItem> item);
+
     DisplayObject* hitTestInside(Point point) override;
     Rect visibleChildrenBounds() const;
 

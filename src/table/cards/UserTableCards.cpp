@@ -2,6 +2,7 @@
 
 #include "core/GameProps.h"
 #include "model/table/SeatRecords.h"
+#include "platform/display/Flock.h"
 #include "rules/RummyEnums.h"
 #include "table/TableContext.h"
 
@@ -32,9 +33,10 @@ Point UserTableCards::cardPoint(int clientSeat) {
 }
 
 void UserTableCards::createView() {
-    // They are seen only while they fly, and shrink.
+    // They are seen only while they fly, and shrink; all in one flock, since they are many.
+    auto& flock = _container->add<platform::Flock>();
     for (int index = 0; index < GameProps::HAND_CARDS_NUMBER; ++index) {
-        _backs.push_back(&_container->addChild(getNewAppUIImage("backdisable")));
+        _backs.push_back(&flock.addChild(getNewAppUIImage("backdisable")));
         _backs.back()->setPrescaled(true);
     }
     const Point overPicture = _seatNumber == 0 ? BOTTOM_SEAT_ICON : TOP_SEAT_ICON;

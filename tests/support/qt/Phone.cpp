@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <fmt/ranges.h>
 
@@ -165,6 +166,17 @@ std::vector<Color> Phone::colorsAt(const std::vector<Point>& points) {
         const Point at = stage().toWindow(point);
         colors.push_back(frame.pixel(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xFFFFFF);
     }
+    return colors;
+}
+
+std::vector<Color> Phone::paintedPixels(const Rect& area) {
+    letWindowDraw();
+    QQuickWindow& window = stage().window();
+    const QImage frame = window.screen()->grabWindow(window.winId()).toImage();
+    std::vector<Color> colors;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x)
+            colors.push_back(frame.pixel(x, y) & 0xFFFFFF);
     return colors;
 }
 

@@ -65,6 +65,10 @@ public:
     std::vector<platform::Color> colorsAt(const std::vector<platform::Point>& points);
     /// Makes the window draw what has changed.
     void letWindowDraw();
+    /// The colours of an area of the window's pixels, row by row, as the frames drawn so far left them:
+    /// unlike the calls above, which draw the whole scene afresh, this shows what a frame failed to paint
+    /// over.
+    std::vector<platform::Color> paintedPixels(const platform::Rect& window);
 
 private:
     std::vector<platform::DisplayObject*> showing();

@@ -1,0 +1,153 @@
+#include "platform/display/Flock.h"
+
+#include "platform/display/ImageItem.h"
+#include "platform/display/Region.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+
+#include <algorithm>
+#include <vector>
+
+namespace rummy::platform {
+namespace {
+
+/// A picture of the flock, and how it lies in the flock's points.
+struct Member {
+    ImageItem::Drawing drawing;
+    QMatrix4x4 toFlock;
+    double opacity = 1;
+};
+
+/// Draws the pictures in order with the calls that their own nodes would make, so that they show the same
+/// pixels, and reports the box around them as its own.
+class FlockNode : public QSGRenderNode {
+public:
+    explicit FlockNode(QQuickWindow& window) : _window(&window) {}
+
+    void show(std::vector<Member> members, const QRectF& bounds) {
+        _members = std::move(members);
+        _bounds = bounds;
+        markDirty(DirtyGeometry | DirtyMaterial);
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return _bounds; }
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
+        if (!painter)
+            return;
+        // The region is in the window's pixels, so it comes before the transform.
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        for (const Member& member : _members) {
+            painter->setTransform((*matrix() * member.toFlock).toTransform());
+            painter->setOpacity(inheritedOpacity() * member.opacity);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, member.drawing.isFiltered);
+            painter->drawImage(member.drawing.place, member.drawing.pixels->image(), member.drawing.source);
+        }
+    }
+
+private:
+    QQuickWindow* _window;
+    std::vector<Member> _members;
+    QRectF _bounds;
+};
+
+/// What decides how the pictures show: when none of it changes, the node is left as it is.
+struct Look {
+    const QQuickItem* item;
+    int version;
+    bool isVisible;
+    double opacity;
+    QTransform toScene;
+
+    bool operator==(const Look&) const = default;
+};
+
+class FlockItem : public QQuickItem {
+public:
+    FlockItem() { setFlag(ItemHasContents); }
+
+    bool isDrawing() const {
+        return window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    }
+
+private:
+    /// The pictures that it draws, lowest first.
+    std::vector<ImageItem*> members() const {
+        QList<QQuickItem*> children = childItems();
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+        std::vector<ImageItem*> found;
+        for (QQuickItem* child : children)
+            if (auto* image = dynamic_cast<ImageItem*>(child); image && image->isFlocked())
+                found.push_back(image);
+        return found;
+    }
+
+    /// The toolkit keeps no account of a child's move for its parent, so the flock looks before each frame.
+    std::vector<Look> looks() const {
+        std::vector<Look> now;
+        for (ImageItem* image : members())
+            now.push_back({image, image->version(), image->isVisible(), image->opacity(),
+                           image->isVisible() ? image->itemTransform(nullptr, nullptr) : QTransform()});
+        return now;
+    }
+
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override {
+        if (!isDrawing()) {
+            delete previous;
+            return nullptr;
+        }
+        _drawn = looks();
+        std::vector<Member> drawn;
+        QRectF bounds;
+        for (ImageItem* image : members()) {
+            std::optional<ImageItem::Drawing> drawing = image->drawing();
+            if (!drawing || image->opacity() <= 0)
+                continue;
+            // As the scene's own transform node would hold it: the position, then the item's transforms.
+            QMatrix4x4 toFlock;
+            toFlock.translate(static_cast<float>(image->x()), static_cast<float>(image->y()));
+            const QTransform full = image->itemTransform(this, nullptr);
+            toFlock *= QMatrix4x4(QTransform(full.m11(), full.m12(), full.m21(), full.m22(), 0, 0));
+            bounds |= toFlock.toTransform().mapRect(drawing->place);
+            drawn.push_back({std::move(*drawing), toFlock, image->opacity()});
+        }
+        auto* node = previous ? static_cast<FlockNode*>(previous) : new FlockNode(*window());
+        node->show(std::move(drawn), bounds);
+        return node;
+    }
+
+    void itemChange(ItemChange change, const ItemChangeData& data) override {
+        QQuickItem::itemChange(change, data);
+        if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
+            update();
+        if (change != ItemSceneChange || std::exchange(_watched, window()) == window() || !window())
+            return;
+        connect(window(), &QQuickWindow::afterAnimating, this, [this] {
+            if (isVisible() && isDrawing() && looks() != _drawn)
+                update();
+        });
+    }
+
+    std::vector<Look> _drawn;
+    QPointer<QQuickWindow> _watched;
+};
+
+} // namespace
+
+Flock::Flock() : Sprite(std::make_unique<FlockItem>()) {}
+
+bool Flock::isDrawing(const QQuickItem* item) {
+    const auto* flock = dynamic_cast<const FlockItem*>(item);
+    return flock && flock->isDrawing();
+}
+
+} // namespace rummy::platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/display/ColorMatrix.h"
+#include "platform/display/Geometry.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <memory>
+#include <optional>
+
+class QSGTexture;
+
+namespace rummy::platform {
+
+struct Pixels;
+struct Region;
+
+/// What an `Image` puts in the scene: its picture, or nothing while a `Flock` draws it.
+class ImageItem : public QQuickItem {
+public:
+    ImageItem();
+
+    void show(std::shared_ptr<Region> region, const ColorMatrix& filter, Size size);
+    void setPrescaled(bool isPrescaled);
+
+    /// One picture as the item would draw it, in the item's points.
+    struct Drawing {
+        std::shared_ptr<Pixels> pixels;
+        QRect source;
+        QRectF place;
+        bool isFiltered = true;
+    };
+
+    /// Whether its flock draws it, which the software renderer's flock does for a picture that is neither
+    /// sliced nor of one colour.
+    bool isFlocked();
+    /// What it shows now; nothing while it is hidden or empty.
+    std::optional<Drawing> drawing();
+    /// Counts the changes of what it shows, other than where.
+    int version() const { return _version; }
+
+private:
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+    /// While a prescaled picture is shown smaller than its pixels, what it shows of their size.
+    std::optional<double> prescaledRatio() const;
+    /// The node for reduced pixels: one, and no filtering, which the renderer takes its fastest way.
+    QSGNode* reduced(QSGNode* node, double ratio);
+    void watchScale();
+    QSGNode* fill(QRgb color) const;
+    QSGNode* picture();
+    void changed();
+
+    std::shared_ptr<Region> _region;
+    ColorMatrix _filter;
+    bool _isWaitingToShow = false;
+    bool _isPrescaled = false;
+    /// Whether the node must be made anew, rather than given other reduced pixels.
+    bool _isChanged = false;
+    /// The step of the reduced pixels that the node shows, if it shows any.
+    std::optional<int> _drawnStep;
+    QPointer<QQuickWindow> _watched;
+    int _version = 0;
+};
+
+} // namespace rummy::platform
