@@ -9,6 +9,7 @@
 #include <QSGRendererInterface>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace rummy::platform {
@@ -66,10 +67,28 @@ struct Look {
     int version;
     bool isVisible;
     double opacity;
-    QTransform toScene;
+    QMatrix4x4 toFlock;
 
     bool operator==(const Look&) const = default;
 };
+
+/// From a child's points to its parent's, as the scene's own transform node holds it: the position, then the
+/// item's transforms, then its scale and rotation about its origin.
+QMatrix4x4 toParent(QQuickItem& item) {
+    QMatrix4x4 matrix;
+    matrix.translate(static_cast<float>(item.x()), static_cast<float>(item.y()));
+    QQmlListProperty<QQuickTransform> transforms = item.transform();
+    for (qsizetype index = transforms.count(&transforms) - 1; index >= 0; --index)
+        transforms.at(&transforms, index)->applyTo(&matrix);
+    if (item.scale() != 1 || item.rotation() != 0) {
+        const QPointF origin = item.transformOriginPoint();
+        matrix.translate(static_cast<float>(origin.x()), static_cast<float>(origin.y()));
+        matrix.scale(static_cast<float>(item.scale()));
+        matrix.rotate(static_cast<float>(item.rotation()), 0, 0, 1);
+        matrix.translate(static_cast<float>(-origin.x()), static_cast<float>(-origin.y()));
+    }
+    return matrix;
+}
 
 class FlockItem : public QQuickItem {
 public:
@@ -92,11 +111,13 @@ private:
     }
 
     /// The toolkit keeps no account of a child's move for its parent, so the flock looks before each frame.
+    /// Where the flock itself lies is the renderer's concern, but for the size at which prescaled pictures
+    /// show.
     std::vector<Look> looks() const {
         std::vector<Look> now;
         for (ImageItem* image : members())
             now.push_back({image, image->version(), image->isVisible(), image->opacity(),
-                           image->isVisible() ? image->itemTransform(nullptr, nullptr) : QTransform()});
+                           image->isVisible() ? toParent(*image) : QMatrix4x4()});
         return now;
     }
 
@@ -106,19 +127,18 @@ private:
             return nullptr;
         }
         _drawn = looks();
+        _scale = scaleInScene();
+        const QTransform flockToScene = itemTransform(nullptr, nullptr);
         std::vector<Member> drawn;
         QRectF bounds;
-        for (ImageItem* image : members()) {
-            std::optional<ImageItem::Drawing> drawing = image->drawing();
-            if (!drawing || image->opacity() <= 0)
+        for (const Look& look : _drawn) {
+            auto* image = const_cast<ImageItem*>(static_cast<const ImageItem*>(look.item));
+            const QTransform toFlock = look.toFlock.toTransform();
+            std::optional<ImageItem::Drawing> drawing = image->drawing(toFlock * flockToScene);
+            if (!drawing || look.opacity <= 0)
                 continue;
-            // As the scene's own transform node would hold it: the position, then the item's transforms.
-            QMatrix4x4 toFlock;
-            toFlock.translate(static_cast<float>(image->x()), static_cast<float>(image->y()));
-            const QTransform full = image->itemTransform(this, nullptr);
-            toFlock *= QMatrix4x4(QTransform(full.m11(), full.m12(), full.m21(), full.m22(), 0, 0));
-            bounds |= toFlock.toTransform().mapRect(drawing->place);
-            drawn.push_back({std::move(*drawing), toFlock, image->opacity()});
+            bounds |= toFlock.mapRect(drawing->place);
+            drawn.push_back({std::move(*drawing), look.toFlock, look.opacity});
         }
         auto* node = previous ? static_cast<FlockNode*>(previous) : new FlockNode(*window());
         node->show(std::move(drawn), bounds);
@@ -132,12 +152,19 @@ private:
         if (change != ItemSceneChange || std::exchange(_watched, window()) == window() || !window())
             return;
         connect(window(), &QQuickWindow::afterAnimating, this, [this] {
-            if (isVisible() && isDrawing() && looks() != _drawn)
+            if (isVisible() && isDrawing() && (looks() != _drawn || scaleInScene() != _scale))
                 update();
         });
     }
 
+    /// How large the flock's points are in the window's, which picks the prescaled pixels of its pictures.
+    std::pair<double, double> scaleInScene() const {
+        const QTransform toScene = itemTransform(nullptr, nullptr);
+        return {std::hypot(toScene.m11(), toScene.m12()), std::hypot(toScene.m21(), toScene.m22())};
+    }
+
     std::vector<Look> _drawn;
+    std::pair<double, double> _scale;
     QPointer<QQuickWindow> _watched;
 };
 

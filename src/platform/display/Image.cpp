@@ -51,10 +51,10 @@ bool ImageItem::isFlocked() {
     return Flock::isDrawing(parentItem()) && _region && _region->slice == 0 && !_region->uniformColor();
 }
 
-std::optional<ImageItem::Drawing> ImageItem::drawing() {
+std::optional<ImageItem::Drawing> ImageItem::drawing(const QTransform& toScene) {
     if (!isVisible() || !_region || size().isEmpty())
         return std::nullopt;
-    const std::optional<double> ratio = prescaledRatio();
+    const std::optional<double> ratio = prescaledRatio(toScene);
     const Region::Source& source = ratio ? _region->reduced(_filter, *ratio) : _region->filtered(_filter);
     // Read now, while the scene is synchronised, rather than while it is drawn.
     source.pixels->image();
@@ -88,10 +88,9 @@ QSGNode* ImageItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
     return ratio ? reduced(new TexturedNode, *ratio) : picture();
 }
 
-std::optional<double> ImageItem::prescaledRatio() const {
+std::optional<double> ImageItem::prescaledRatio(const QTransform& toScene) const {
     if (!_isPrescaled || !_region || _region->slice > 0 || !window())
         return std::nullopt;
-    const QTransform toScene = itemTransform(nullptr, nullptr);
     const QRect& pixels = _region->plain.rect;
     const double ratio = window()->effectiveDevicePixelRatio() *
                          std::max(std::hypot(toScene.m11(), toScene.m12()) * width() / pixels.width(),
@@ -126,7 +125,8 @@ void ImageItem::watchScale() {
     if (!_isPrescaled || std::exchange(_watched, window()) == window() || !window())
         return;
     connect(window(), &QQuickWindow::afterAnimating, this, [this] {
-        if (!_isPrescaled || !isVisible())
+        // A flock looks after the pictures that it draws.
+        if (!_isPrescaled || !isVisible() || isFlocked())
             return;
         const std::optional<double> ratio = prescaledRatio();
         const std::optional<int> step = ratio ? std::optional(Region::reductionStep(*ratio)) : std::nullopt;

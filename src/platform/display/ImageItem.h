@@ -35,8 +35,8 @@ public:
     /// Whether its flock draws it, which the software renderer's flock does for a picture that is neither
     /// sliced nor of one colour.
     bool isFlocked();
-    /// What it shows now; nothing while it is hidden or empty.
-    std::optional<Drawing> drawing();
+    /// What it shows now, where `toScene` takes its points; nothing while it is hidden or empty.
+    std::optional<Drawing> drawing(const QTransform& toScene);
     /// Counts the changes of what it shows, other than where.
     int version() const { return _version; }
 
@@ -45,7 +45,8 @@ private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
     /// While a prescaled picture is shown smaller than its pixels, what it shows of their size.
-    std::optional<double> prescaledRatio() const;
+    std::optional<double> prescaledRatio() const { return prescaledRatio(itemTransform(nullptr, nullptr)); }
+    std::optional<double> prescaledRatio(const QTransform& toScene) const;
     /// The node for reduced pixels: one, and no filtering, which the renderer takes its fastest way.
     QSGNode* reduced(QSGNode* node, double ratio);
     void watchScale();
