@@ -63,7 +63,7 @@ private:
 
 /// What decides how the pictures show: when none of it changes, the node is left as it is.
 struct Look {
-    const QQuickItem* item;
+    ImageItem* item;
     int version;
     bool isVisible;
     double opacity;
@@ -132,9 +132,8 @@ private:
         std::vector<Member> drawn;
         QRectF bounds;
         for (const Look& look : _drawn) {
-            auto* image = const_cast<ImageItem*>(static_cast<const ImageItem*>(look.item));
             const QTransform toFlock = look.toFlock.toTransform();
-            std::optional<ImageItem::Drawing> drawing = image->drawing(toFlock * flockToScene);
+            std::optional<ImageItem::Drawing> drawing = look.item->drawing(toFlock * flockToScene);
             if (!drawing || look.opacity <= 0)
                 continue;
             bounds |= toFlock.mapRect(drawing->place);
