@@ -65,7 +65,6 @@ private:
 struct Look {
     ImageItem* item;
     int version;
-    bool isVisible;
     double opacity;
     QMatrix4x4 toFlock;
 
@@ -99,25 +98,18 @@ public:
     }
 
 private:
-    /// The pictures that it draws, lowest first.
-    std::vector<ImageItem*> members() const {
-        QList<QQuickItem*> children = childItems();
-        std::ranges::stable_sort(children, {}, &QQuickItem::z);
-        std::vector<ImageItem*> found;
-        for (QQuickItem* child : children)
-            if (auto* image = dynamic_cast<ImageItem*>(child); image && image->isFlocked())
-                found.push_back(image);
-        return found;
-    }
-
-    /// The toolkit keeps no account of a child's move for its parent, so the flock looks before each frame.
+    /// The toolkit keeps no account of a child's move for its parent, so the flock looks before each frame,
+    /// lowest picture first. Hidden ones are left out, which spares reading the pixels of those never shown.
     /// Where the flock itself lies is the renderer's concern, but for the size at which prescaled pictures
     /// show.
     std::vector<Look> looks() const {
+        QList<QQuickItem*> children = childItems();
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
         std::vector<Look> now;
-        for (ImageItem* image : members())
-            now.push_back({image, image->version(), image->isVisible(), image->opacity(),
-                           image->isVisible() ? toParent(*image) : QMatrix4x4()});
+        for (QQuickItem* child : children)
+            if (auto* image = dynamic_cast<ImageItem*>(child);
+                image && image->isVisible() && image->isFlocked())
+                now.push_back({image, image->version(), image->opacity(), toParent(*image)});
         return now;
     }
 
