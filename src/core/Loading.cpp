@@ -7,12 +7,14 @@
 namespace rummy::core {
 
 platform::Handle loadLocation(platform::Object& owner, const std::string& location,
-                              std::function<void(platform::FileContent)> onDone) {
+                              std::function<void(platform::FileContent)> onDone, std::size_t sizeLimit) {
     if (!platform::isWebAddress(location))
         return platform::Storage::read(owner, GameProps::gameDirectory() / location, std::move(onDone));
 
+    platform::HttpRequest request = platform::HttpRequest::get(location);
+    request.sizeLimit = sizeLimit;
     return platform::Network::current().send(
-        owner, platform::HttpRequest::get(location), [onDone](const platform::HttpResponse& response) {
+        owner, std::move(request), [onDone](const platform::HttpResponse& response) {
             if (response.isSuccess())
                 onDone({.bytes = response.body});
             else

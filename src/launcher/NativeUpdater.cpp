@@ -225,7 +225,7 @@ std::deque<GameFile> NativeUpdater::newerFiles() const {
             log("The update holds a file that was refused: " + file.fileName());
             return {};
         }
-        if (file.address.starts_with("https://") && isGameFile(file, packagedList()))
+        if (isEntryAddress(file.address) && isGameFile(file, packagedList()))
             newer.push_back(file);
         else
             log("Refused the entry " + file.address);
@@ -298,8 +298,13 @@ void NativeUpdater::downloadUpdate(const GameFile& file) {
                 stop(fmt::format("the disk is nearly full while fetching {}", name));
         }
     };
+    platform::HttpRequest request = platform::HttpRequest::get(file.address);
+    // The asset server may send a file on to a mirror, which must pass what the list's own entry passed.
+    request.followsRedirectTo = [](std::string_view target) { return isEntryAddress(target); };
+    request.deadline = timeAllowed(limit);
     _download = platform::Network::current().download(
-        *this, file.address, onBytes, [this, file, &staged, digest](const platform::HttpResponse& response) {
+        *this, std::move(request), onBytes,
+        [this, file, &staged, digest](const platform::HttpResponse& response) {
             if (!response.isSuccess())
                 return failDownload(response.failure.value_or("status " + std::to_string(response.status)));
             onDownloaded(file, staged, digest->text());
@@ -385,7 +390,8 @@ void NativeUpdater::createUpdateXML() {
 }
 
 void NativeUpdater::onLatestVersionLoadSuccess(UpdateList list) {
-    _root.apkPath = list.apkPath;
+    // Where the new app comes from is the package's to say; the list may only name another file there.
+    _root.apkPath = downloadLink(list.apkPath, core::Deployment::current().downloadLink);
     _updateXML = std::move(list);
     RefusalList refused = refusals();
     if (refused.keepOnly(*_updateXML))

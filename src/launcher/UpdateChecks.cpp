@@ -1,8 +1,11 @@
 #include "launcher/UpdateChecks.h"
 
 #include "core/Json.h"
+#include "core/Text.h"
 #include "core/Xml.h"
 #include "platform/display/Texture.h"
+#include "platform/net/Encoding.h"
+#include "platform/net/Origin.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Storage.h"
 
@@ -98,7 +101,7 @@ void findRedirect(const core::Xml& setting, const core::Xml& packaged, const std
         const std::string childName = name + "/" + child.name();
         const core::Xml own = packaged ? packaged.child(child.name()) : core::Xml();
         if (const std::string text = child.text();
-            !text.empty() && (!own || originOf(text) != originOf(own.text())))
+            !text.empty() && (!own || !leadsWherePackaged(text, own.text())))
             found = childName;
         findRedirect(child, own, childName, found);
     }
@@ -167,10 +170,24 @@ std::optional<std::string> checkInstalled(const fs::path& installed, const fs::p
     return kind->check(content.bytes, reference, reference);
 }
 
-std::string originOf(std::string_view address) {
-    const std::size_t scheme = address.find("://");
-    const std::size_t host = scheme == std::string_view::npos ? 0 : scheme + 3;
-    return std::string(address.substr(0, address.find_first_of("/\\?#", host)));
+bool leadsWherePackaged(std::string_view setting, std::string_view packaged) {
+    const auto reached = [](std::string_view text) {
+        text = core::trim(text);
+        return platform::Origin::of(platform::isWebAddress(text) ? std::string(text)
+                                                                 : "https://" + std::string(text));
+    };
+    const auto own = reached(packaged);
+    return own ? reached(setting) == own : core::trim(setting) == core::trim(packaged);
+}
+
+bool isEntryAddress(std::string_view address) {
+    const auto origin = platform::Origin::of(address);
+    return origin && origin->scheme == "https";
+}
+
+std::string downloadLink(std::string_view offered, const std::string& packaged) {
+    const auto own = platform::Origin::of(packaged);
+    return own && platform::Origin::of(offered) == own ? std::string(offered) : packaged;
 }
 
 std::optional<std::string> redirectedService(std::string_view document, std::string_view packaged) {

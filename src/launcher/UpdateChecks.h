@@ -36,10 +36,19 @@ std::optional<ModuleStamp> stampIn(const std::filesystem::path& directory);
 /// Why a signed module may not replace the installed one. None when it may.
 std::optional<Fault> checkModule(std::string_view bytes, const ShellState& shell);
 
-/// Where an address that receives a password, a session or a page sends it: its scheme, host and port.
-std::string originOf(std::string_view address);
+/// Whether a setting leads where the package's does: to the same scheme, host and port as the network reads
+/// them. A socket server's setting has no scheme, and is reached over https; a setting that is no address
+/// must be the package's text.
+bool leadsWherePackaged(std::string_view setting, std::string_view packaged);
 /// The first setting under `Services` whose address leads elsewhere than the package's setting of that name.
 std::optional<std::string> redirectedService(std::string_view document, std::string_view packaged);
+
+/// Whether a list may fetch a file from this address, or a download be sent on to it: a secure address that
+/// every reader reads alike.
+bool isEntryAddress(std::string_view address);
+/// The app's download link, given the one that a list offers and the package's: the list's only where it
+/// keeps the scheme, host and port of the package's.
+std::string downloadLink(std::string_view offered, const std::string& packaged);
 
 /// Whether an entry may write this place: a game file, in a folder that the package's own list uses, and none
 /// of the updater's or the shell's own files.

@@ -370,11 +370,23 @@ TEST_F(Launcher, NoDownloadOrCopyGoesThroughALink) {
     expectNoLinks();
 }
 
-TEST_F(Launcher, ADownloadLinkThatIsNoWebAddressIsNotOpened) {
-    start();
-    checkServer("<data><apkPath>file:///bin/sh</apkPath></data>");
-    phone.stage().dispatch(ShellEvent::NAVIGATE_TO_PREMIUM_APK_PATH);
-    EXPECT_THAT(device.openedPages, IsEmpty());
+TEST_F(Launcher, TheListNamesTheNewAppOnlyOnThePackagesDownloadHost) {
+    for (const auto& [offered, opened] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"https://store/app-2.4.9.apk?v=2.4.9", "https://store/app-2.4.9.apk?v=2.4.9"},
+             {"https://elsewhere/app.apk", "https://store/first"},
+             {"https://store:8443/app.apk", "https://store/first"},
+             {"http://store/app.apk", "https://store/first"},
+             {"https://store\\@elsewhere/app.apk", "https://store/first"},
+             {"https://demo@store/app.apk", "https://store/first"},
+             {"file:///bin/sh", "https://store/first"},
+             {"", "https://store/first"}}) {
+        start();
+        device.openedPages.clear();
+        checkServer(core::replaceFirst(list({MODULE}, R"(<Version id="2.4.9" isMandatory="true"/>)"),
+                                       "https://store/new", offered));
+        phone.tap("Update");
+        EXPECT_THAT(device.openedPages, ElementsAre(opened)) << offered;
+    }
 }
 
 TEST_F(Launcher, TheSkinFileChoosesTheSkinAndItsFilesAreSeeded) {
@@ -564,6 +576,10 @@ TEST_F(Launcher, AnUpdateThatSendsAnAccountElsewhereIsNotInstalled) {
         config("https://localhost/account/login", "https://localhost:8443/account/login"),
         config("https://localhost/account/login", "http://localhost/account/login"),
         config("https://localhost/account/login", "https://localhost@elsewhere/account/login"),
+        // Read as user info by the network, which then connects to the host after it.
+        config("https://localhost/account/login", "https://localhost\\@127.0.0.1:8443/account/login"),
+        config("localhost/socket.io/1/", "localhost\\@elsewhere/socket.io/1/"),
+        config("https://localhost/pages/cashier", "https://demo@localhost/pages/cashier"),
         config("localhost/socket.io/1/", "elsewhere/socket.io/1/"),
         config("https://localhost/rpc/wallet", "https://localhost.elsewhere/rpc/wallet"),
         config("<CASHER>", "<PROFILE>https://elsewhere/pages</PROFILE><CASHER>"),

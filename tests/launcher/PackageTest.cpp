@@ -95,6 +95,11 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
         {"orbel/1x/NewAppUISpriteSheet.png", Reply{errorPage}},
         {"orbel/1x/NewAppUISpriteSheet.xml", Reply{errorPage}},
         {"orbel/tables.json", Reply{.body = tables.substr(0, 100), .failure = "Connection reset"}},
+        // Every address read by the network as user info and another host.
+        {"orbel/AppConfig.xml",
+         Reply{core::replaceAll(core::replaceAll(packaged("orbel/AppConfig.xml"), "https://localhost/",
+                                                 "https://localhost\\@127.0.0.1:8443/"),
+                                ">localhost/", ">localhost\\@127.0.0.1:8443/")}},
     };
     start();
     logIn();

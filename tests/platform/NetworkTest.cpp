@@ -1,7 +1,11 @@
+#include "platform/net/Origin.h"
+#include "platform/net/Transfer.h"
 #include "support/PlatformTest.h"
 #include "support/qt/LoopbackServer.h"
 
 #include <fmt/format.h>
+
+#include <regex>
 
 namespace rummy::test {
 namespace {
@@ -9,11 +13,35 @@ namespace {
 using namespace platform;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
 using testing::StartsWith;
 
-std::string httpReply(int status, const std::string& body) {
-    return fmt::format("HTTP/1.1 {} Whatever\r\nSet-Cookie: track=1\r\nContent-Length: {}\r\n\r\n{}", status,
-                       body.size(), body);
+std::string httpReply(int status, const std::string& body, const std::string& headers = "") {
+    return fmt::format("HTTP/1.1 {} Whatever\r\nSet-Cookie: track=1\r\n{}Content-Length: {}\r\n\r\n{}",
+                       status, headers, body.size(), body);
+}
+
+std::string redirect(const std::string& target) {
+    return httpReply(302, "<p>moved</p>", "Location: " + target + "\r\n");
+}
+
+/// The path of each request that the server has heard.
+std::vector<std::string> pathsAsked(const LoopbackServer& server) {
+    static const std::regex requestLine("(GET|POST) (\\S+) HTTP/1.1\r\n");
+    std::vector<std::string> paths;
+    for (auto line = std::sregex_iterator(server.received.begin(), server.received.end(), requestLine);
+         line != std::sregex_iterator(); ++line)
+        paths.push_back((*line)[2]);
+    return paths;
+}
+
+/// Answers each request by its path, and the rest with 404.
+void answerByPath(LoopbackServer& server, std::map<std::string, std::string> answers) {
+    server.onReceived = [&server, answers = std::move(answers)](int client, std::string_view) {
+        const auto paths = pathsAsked(server);
+        const auto answer = answers.find(paths.empty() ? "" : paths.back());
+        server.write(client, answer == answers.end() ? httpReply(404, "") : answer->second);
+    };
 }
 
 class RealNetworkTest : public PlatformTest {
@@ -59,6 +87,136 @@ TEST_F(RealNetworkTest, PostsTheRequestAsGivenAndKeepsNoCookies) {
     EXPECT_THAT(server.received, HasSubstr("pragma: no-cache\r\n"));
     EXPECT_THAT(server.received, HasSubstr("\r\n\r\nname=a%20b%26c&city=%C3%A9%2BGET /again"));
     EXPECT_THAT(server.received, Not(HasSubstr("track")));
+}
+
+TEST(Origins, AreReadAsTheNetworkConnectsAndOnlyWhereEveryReaderAgrees) {
+    for (const auto& [address, origin] : std::initializer_list<std::pair<const char*, std::optional<Origin>>>{
+             {"https://localhost/account/login", Origin{"https", "localhost", 443}},
+             {"https://LocalHost:8443/a?b=c#d", Origin{"https", "localhost", 8443}},
+             {"http://localhost", Origin{"http", "localhost", 80}},
+             {"https://[::1]:9/", Origin{"https", "::1", 9}},
+             {"https://elsewhere.test?@localhost/", Origin{"https", "elsewhere.test", 443}},
+             {"https://localhost#@elsewhere.test/", Origin{"https", "localhost", 443}},
+             // What one reader takes for user info, and another for the host.
+             {"https://localhost\\@127.0.0.1:8443/account/login", std::nullopt},
+             {"https://localhost\\elsewhere.test/", std::nullopt},
+             {"https://demo@localhost/", std::nullopt},
+             {"https://demo:secret@localhost/", std::nullopt},
+             {"https://local%68ost/", std::nullopt},
+             {"https://localhost:0443/", std::nullopt},
+             {"https://localhost:/", std::nullopt},
+             {"https:///account", std::nullopt},
+             {"HTTPS://localhost/", std::nullopt},
+             {"file:///etc/passwd", std::nullopt},
+             {"localhost/socket.io/1/", std::nullopt},
+             {"", std::nullopt}})
+        EXPECT_EQ(Origin::of(address), origin) << address;
+}
+
+TEST_F(RealNetworkTest, AnAddressWithUserInfoIsNotRequested) {
+    LoopbackServer server;
+    useRealNetwork(server.clientOptions());
+    server.reply = httpReply(200, "welcome");
+    EXPECT_TRUE(fetch(HttpRequest::postForm("https://demo@localhost/", {{"password", "secret"}})).failure);
+    EXPECT_EQ(server.received, "");
+}
+
+TEST_F(RealNetworkTest, AnAnswerLargerThanTheRequestAllowsFailsAndIsLetGo) {
+    LoopbackServer server;
+    useRealNetwork(server.clientOptions());
+    const std::string piece(64 * 1024, 'x');
+    for (const auto& [headers, filler] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"Content-Length: 400000000\r\n", piece},
+             {"Transfer-Encoding: chunked\r\n", fmt::format("{:x}\r\n{}\r\n", piece.size(), piece)},
+             {"Connection: close\r\n", piece}}) {
+        server.reply = "HTTP/1.1 200 OK\r\n" + headers + "\r\n";
+        server.endlessFiller = filler;
+        const int closed = server.closedConnections;
+        const HttpResponse response =
+            fetch(HttpRequest::get("https://localhost/mobileappsv2/fenwa/update.xml"));
+        EXPECT_THAT(response.failure, Optional(HasSubstr("larger than 1048576 bytes"))) << headers;
+        EXPECT_EQ(response.body, "");
+        EXPECT_TRUE(waitForRealEvents([&] { return server.closedConnections > closed; }))
+            << headers << ": the client reads on";
+    }
+
+    // A caller that needs more says so.
+    server.endlessFiller.clear();
+    server.reply = httpReply(200, std::string(3 << 20, 'y'));
+    HttpRequest request = HttpRequest::get("https://localhost/banner.jpg");
+    request.sizeLimit = 4 << 20;
+    EXPECT_EQ(fetch(request).body.size(), 3U << 20);
+}
+
+TEST_F(RealNetworkTest, AnAnswerThatKeepsTricklingFailsAtItsDeadline) {
+    LoopbackServer server;
+    useRealNetwork(server.clientOptions());
+    server.reply = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nthe start";
+
+    std::optional<HttpResponse> response;
+    Network::current().download(
+        owner, HttpRequest::get("https://localhost/"), [&](std::string_view bytes) { heard += bytes; },
+        [&](const HttpResponse& answer) { response = answer; });
+    clock.advance();
+    ASSERT_TRUE(waitForRealEvents([&] { return heard == "the start"; }));
+    for (const char* more : {" more", " and more"}) {
+        clock.advance(25s);
+        server.write(0, more);
+        ASSERT_TRUE(waitForRealEvents([&] { return heard.ends_with(more); }));
+    }
+    clock.advance(9s);
+    EXPECT_FALSE(response) << "never 30 s without progress";
+    clock.advance(1s);
+    ASSERT_TRUE(response);
+    EXPECT_THAT(response->failure, Optional(HasSubstr("within 60 s")));
+}
+
+TEST_F(RealNetworkTest, AFormOrACallFollowsNoRedirect) {
+    LoopbackServer server;
+    useRealNetwork(server.clientOptions());
+    answerByPath(server, {{"/socket.io/1/", redirect("https://localhost/elsewhere/")},
+                          {"/elsewhere/", httpReply(200, "another host's session:25:60:websocket")}});
+
+    const HttpResponse response = fetch(HttpRequest::postForm("https://localhost/socket.io/1/", {}));
+    EXPECT_EQ(response.status, 302);
+    EXPECT_EQ(response.failure, std::nullopt);
+    EXPECT_THAT(pathsAsked(server), testing::ElementsAre("/socket.io/1/"));
+}
+
+TEST_F(RealNetworkTest, ADownloadFollowsOnlyTheRedirectsThatItsRuleAllows) {
+    LoopbackServer server;
+    useRealNetwork(server.clientOptions());
+    answerByPath(server, {{"/files/a", redirect("/files/b")},
+                          {"/files/b", httpReply(200, "the file")},
+                          {"/files/elsewhere", redirect("https://localhost/outside")},
+                          {"/files/user", redirect("https://demo@localhost/files/b")},
+                          {"/files/loop", redirect("https://localhost/files/loop")},
+                          {"/outside", httpReply(200, "not the file")}});
+    const auto download = [&](const std::string& path) {
+        HttpRequest request = HttpRequest::get("https://localhost" + path);
+        request.followsRedirectTo = [](std::string_view target) {
+            return target.starts_with("https://localhost/files/") || target.starts_with("https://demo@");
+        };
+        heard.clear();
+        std::optional<HttpResponse> response;
+        Network::current().download(
+            owner, std::move(request), [&](std::string_view bytes) { heard += bytes; },
+            [&](const HttpResponse& answer) { response = answer; });
+        clock.advance();
+        EXPECT_TRUE(waitForRealEvents([&] { return response.has_value(); })) << path;
+        return response.value_or(HttpResponse{});
+    };
+
+    EXPECT_EQ(download("/files/a").status, 200);
+    EXPECT_EQ(heard, "the file") << "the redirect's own page is no part of it";
+    for (const char* path : {"/files/elsewhere", "/files/user"}) {
+        EXPECT_EQ(download(path).status, 302) << path;
+        EXPECT_EQ(heard, "<p>moved</p>") << path;
+    }
+    EXPECT_THAT(download("/files/loop").failure, Optional(HasSubstr("redirected too often")));
+    EXPECT_EQ(std::ranges::count(pathsAsked(server), "/files/loop"), 1 + Transfer::MOST_REDIRECTS);
+    EXPECT_EQ(std::ranges::count(pathsAsked(server), "/outside"), 0);
+    EXPECT_EQ(std::ranges::count(pathsAsked(server), "/files/b"), 1);
 }
 
 TEST_F(RealNetworkTest, TellsAnErrorStatusFromATransportFailure) {
@@ -155,7 +313,7 @@ TEST_F(RealNetworkTest, ARequestEndsWithItsOwner) {
         ++pieces;
         downloader.reset();
     };
-    Network::current().download(*downloader, "https://localhost/", onBytes,
+    Network::current().download(*downloader, HttpRequest::get("https://localhost/"), onBytes,
                                 [](const HttpResponse&) { ADD_FAILURE(); });
     ASSERT_TRUE(waitForRealEvents([&] { return server.closedConnections == 1; }));
     EXPECT_EQ(pieces, 1);
@@ -168,7 +326,7 @@ TEST_F(RealNetworkTest, ThirtySecondsWithoutProgressAreATransportFailure) {
 
     std::optional<HttpResponse> response;
     Network::current().download(
-        owner, "https://localhost/", [&](std::string_view bytes) { heard += bytes; },
+        owner, HttpRequest::get("https://localhost/"), [&](std::string_view bytes) { heard += bytes; },
         [&](const HttpResponse& answer) { response = answer; });
     clock.advance(20s);
     ASSERT_TRUE(waitForRealEvents([&] { return heard == "the start"; }));

@@ -5,6 +5,7 @@
 #include "platform/controls/PageGuard.h"
 #include "platform/display/QmlItems.h"
 #include "platform/net/Encoding.h"
+#include "platform/net/Origin.h"
 
 #include <QLibrary>
 #include <QQuickItem>
@@ -47,9 +48,19 @@ private:
     }
 };
 
-/// Scheme, host and port.
-std::tuple<QString, QString, int> originOf(const QUrl& url) {
-    return {url.scheme().toLower(), url.host().toLower(), url.port(url.scheme() == u"https" ? 443 : 80)};
+/// Read as the network reads an address. An address with user info, or one that the engine could read
+/// otherwise, has none.
+std::optional<Origin> originOf(const QUrl& url) {
+    return Origin::of(url.toEncoded().toStdString());
+}
+
+/// Where the page of a site really is, through the port map.
+std::optional<Origin> routedOrigin(const std::string& site) {
+    auto origin = Origin::of(site);
+    if (origin && ports)
+        if (const auto mapped = ports->find(origin->port); mapped != ports->end())
+            origin->port = mapped->second;
+    return origin;
 }
 
 QUrl routed(const std::string& address) {
@@ -86,10 +97,9 @@ bool startEngine() {
 } // namespace
 
 bool isOnSites(const std::string& address, const std::vector<std::string>& sites) {
-    const QUrl url(QString::fromStdString(address));
-    return url.isValid() && std::ranges::any_of(sites, [&](const std::string& site) {
-               return originOf(QUrl(QString::fromStdString(site))) == originOf(url);
-           });
+    const auto origin = Origin::of(address);
+    return origin &&
+           std::ranges::any_of(sites, [&](const std::string& site) { return Origin::of(site) == origin; });
 }
 
 void enableWebPages(std::map<std::uint16_t, std::uint16_t> portMap) {
@@ -104,8 +114,9 @@ WebView::WebView(Size size, std::vector<std::string> sites)
 WebView::~WebView() = default;
 
 bool WebView::allowsPage(const QUrl& url, bool isLink) {
-    if (std::ranges::any_of(_sites,
-                            [&](const std::string& site) { return originOf(routed(site)) == originOf(url); }))
+    const auto origin = originOf(url);
+    if (origin &&
+        std::ranges::any_of(_sites, [&](const std::string& site) { return routedOrigin(site) == origin; }))
         return true;
     if (const std::string address = url.toString().toStdString();
         isLink && isWebAddress(address) && takeTouch())
@@ -148,7 +159,11 @@ bool WebView::load(const std::string& url) {
                            QVariant::fromValue<QObject*>(new PageGuard(
                                [this](const QUrl& url, bool isLink) { return allowsPage(url, isLink); },
                                // A payment provider's form may come in a frame of its own.
-                               [](const QUrl& url) { return url.scheme() == u"https"; }, _page.get())));
+                               [](const QUrl& url) {
+                                   const auto origin = originOf(url);
+                                   return origin && origin->scheme == "https";
+                               },
+                               _page.get())));
     }
     _page->setProperty("url", routed(url));
     return true;

@@ -12,8 +12,8 @@ void Network::sendAndForget(HttpRequest request) {
     send(*this, std::move(request), [](const HttpResponse&) {});
 }
 
-Handle Network::download(Object& owner, std::string url, OnBytes onBytes, OnResponse onResponse) {
-    return begin(owner, HttpRequest::get(std::move(url)), std::move(onBytes), std::move(onResponse));
+Handle Network::download(Object& owner, HttpRequest request, OnBytes onBytes, OnResponse onResponse) {
+    return begin(owner, std::move(request), std::move(onBytes), std::move(onResponse));
 }
 
 Handle Network::begin(Object& owner, HttpRequest request, OnBytes onBytes, OnResponse onResponse) {
@@ -21,7 +21,7 @@ Handle Network::begin(Object& owner, HttpRequest request, OnBytes onBytes, OnRes
         std::make_shared<Transfer>(std::move(request), std::move(onBytes), std::move(onResponse));
     Handle handle = owner.own(transfer);
     if (transfer->isActive()) {
-        transfer->noteProgress();
+        transfer->startClock();
         start(transfer);
     }
     return handle;

@@ -21,7 +21,7 @@ public:
     /// For a request whose outcome nobody waits for.
     void sendAndForget(HttpRequest request);
     /// Hands the body over as it arrives, whatever the status; the response at the end has no body.
-    Handle download(Object& owner, std::string url, OnBytes onBytes, OnResponse onResponse);
+    Handle download(Object& owner, HttpRequest request, OnBytes onBytes, OnResponse onResponse);
 
     virtual Owned<TlsSocket> connect(const std::string& host, std::uint16_t port) = 0;
 

@@ -1,5 +1,6 @@
 #include "platform/net/SystemNetwork.h"
 
+#include "platform/net/Origin.h"
 #include "platform/net/SystemSocket.h"
 #include "platform/net/Transfer.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int HTTP_PORT = 80;
 constexpr int HTTPS_PORT = 443;
+constexpr int FIRST_REDIRECT_STATUS = 300;
 constexpr int FIRST_ERROR_STATUS = 400;
 /// Asking the system for its network state loads a plug-in, which start-up need not wait for.
 constexpr Seconds WATCH_DELAY = 1s;
@@ -34,12 +36,27 @@ bool isAnswered(const QNetworkReply& reply, int status) {
            (status >= FIRST_ERROR_STATUS && reply.error() > QNetworkReply::UnknownProxyError);
 }
 
-void finish(QNetworkReply& reply, Transfer& transfer) {
+/// Where the request goes on, when the answer is a redirect that its rule follows. Any other redirect is an
+/// answer like the rest: the toolkit's own rule would follow it, and the caller would then speak with a host
+/// that it never chose.
+std::optional<std::string> followedRedirect(const QNetworkReply& reply, const HttpRequest& request) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!isAnswered(reply, status))
-        return transfer.fail(reply.errorString().toStdString());
-    transfer.receive(reply.readAll().toStdString());
-    transfer.complete(status);
+    const QUrl location = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (!request.followsRedirectTo || status < FIRST_REDIRECT_STATUS || status >= FIRST_ERROR_STATUS ||
+        location.isEmpty())
+        return std::nullopt;
+    const QUrl base = QUrl::fromEncoded(QByteArray::fromStdString(request.url));
+    std::string target = base.resolved(location).toEncoded().toStdString();
+    if (!Origin::of(target) || !request.followsRedirectTo(target))
+        return std::nullopt;
+    return target;
+}
+
+void receive(QNetworkReply& reply, Transfer& transfer) {
+    const QByteArray bytes = reply.readAll();
+    // The page that comes with a redirect is no part of the answer.
+    if (!followedRedirect(reply, transfer.request()))
+        transfer.receive({bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
 class SystemNetwork final : public Network {
@@ -77,6 +94,12 @@ private:
     }
 
     void start(const std::shared_ptr<Transfer>& transfer) override {
+        // Qt would also serve "file:" and "data:" addresses, and some addresses come from servers. Nor does
+        // it go where another reader of the address would not.
+        if (!Origin::of(transfer->request().url)) {
+            later([transfer] { transfer->fail("Not a web address"); });
+            return;
+        }
         if (_tlsLoad.valid() || !_waiting.empty())
             _waiting.push_back(transfer);
         else
@@ -85,25 +108,42 @@ private:
 
     void perform(const std::shared_ptr<Transfer>& transfer) {
         const HttpRequest& request = transfer->request();
-        // Qt would also serve "file:" and "data:" addresses, and some addresses come from servers.
-        if (!isWebAddress(request.url)) {
-            later([transfer] { transfer->fail("Not a web address"); });
-            return;
-        }
         QNetworkReply* reply =
             request.method == HttpRequest::Method::Get
                 ? _manager.get(translate(request))
                 : _manager.post(translate(request), QByteArray::fromStdString(request.body));
-        QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+        // Ends before the reply is aborted, which would report once more.
+        auto* context = new QObject(reply);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, context,
                          [transfer] { transfer->noteProgress(); });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                         [reply, transfer] { transfer->receive(reply->readAll().toStdString()); });
-        QObject::connect(reply, &QNetworkReply::finished, reply,
-                         [reply, transfer] { finish(*reply, *transfer); });
-        transfer->setRelease([reply = QPointer(reply)] {
-            if (reply)
-                reply->deleteLater();
+        QObject::connect(reply, &QNetworkReply::readyRead, context,
+                         [reply, transfer] { receive(*reply, *transfer); });
+        QObject::connect(reply, &QNetworkReply::finished, context,
+                         [this, reply, transfer] { finish(*reply, transfer); });
+        // A transfer that ends early, past its size or its deadline, stops the reading and lets go of all
+        // that the reply holds.
+        transfer->setRelease([reply = QPointer(reply), context] {
+            if (!reply)
+                return;
+            delete context;
+            reply->abort();
+            reply->deleteLater();
         });
+    }
+
+    void finish(QNetworkReply& reply, const std::shared_ptr<Transfer>& transfer) {
+        if (auto target = followedRedirect(reply, transfer->request())) {
+            if (transfer->redirect(std::move(*target))) {
+                reply.deleteLater();
+                perform(transfer);
+            }
+            return;
+        }
+        const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!isAnswered(reply, status))
+            return transfer->fail(reply.errorString().toStdString());
+        receive(reply, *transfer);
+        transfer->complete(status);
     }
 
     QNetworkRequest translate(const HttpRequest& request) {
@@ -117,6 +157,9 @@ private:
             url.setPort(realPort(port));
         }
         translated.setUrl(url);
+        // Each request's own rule decides, above.
+        translated.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                QNetworkRequest::ManualRedirectPolicy);
         if (isSecure)
             translated.setSslConfiguration(tls());
         translated.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);

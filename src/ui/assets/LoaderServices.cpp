@@ -8,12 +8,22 @@ namespace rummy::ui {
 
 using core::LoadEvent;
 
+namespace {
+
+/// A picture from the web, such as a banner, may weigh more than a document.
+constexpr std::size_t PICTURE_LIMIT = 8 << 20;
+
+} // namespace
+
 TextureLoaderService::TextureLoaderService(const std::string& location) {
-    core::loadLocation(*this, location, [this](const platform::FileContent& content) {
-        if (!content.error)
-            _bitmap = platform::Bitmap::decode(content.bytes);
-        dispatch(_bitmap ? LoadEvent::ASSET_LOAD_COMPLETE : LoadEvent::ASSET_LOAD_ERROR);
-    });
+    core::loadLocation(
+        *this, location,
+        [this](const platform::FileContent& content) {
+            if (!content.error)
+                _bitmap = platform::Bitmap::decode(content.bytes);
+            dispatch(_bitmap ? LoadEvent::ASSET_LOAD_COMPLETE : LoadEvent::ASSET_LOAD_ERROR);
+        },
+        PICTURE_LIMIT);
 }
 
 SpriteSheetLoaderService::SpriteSheetLoaderService(const std::string& baseName)

@@ -59,9 +59,25 @@ void LoopbackServer::serveNextClient() {
         if (!bytes.contains("\r\n\r\n"))
             return;
         client->write(reply.data(), std::ssize(reply));
+        client->setProperty("hasReplied", true);
         if (closesAfterReply)
             client->disconnectFromHost();
+        fill(*client);
     });
+    QObject::connect(client, &QSslSocket::encryptedBytesWritten, _server.get(),
+                     [this, client] { fill(*client); });
+}
+
+void LoopbackServer::fill(QSslSocket& client) {
+    // Only once the reply is out, and as fast as the client reads, as a server's kernel would keep it. Its
+    // handshake's last bytes go out before the request comes.
+    constexpr qint64 AHEAD = 1 << 20;
+    if (!client.property("hasReplied").toBool() || std::exchange(_isFilling, true))
+        return;
+    while (!endlessFiller.empty() && client.state() == QAbstractSocket::ConnectedState &&
+           client.encryptedBytesToWrite() + client.bytesToWrite() < AHEAD)
+        client.write(endlessFiller.data(), std::ssize(endlessFiller));
+    _isFilling = false;
 }
 
 QSslSocket* LoopbackServer::client(int number) const {

@@ -26,6 +26,8 @@ public:
 
     std::string reply;
     bool closesAfterReply = false;
+    /// Written after `reply` again and again, for as long as the client takes it: an answer without end.
+    std::string endlessFiller;
     /// Takes what each client sends, in place of `reply`.
     OnBytes onReceived;
 
@@ -40,11 +42,14 @@ public:
 
 private:
     void serveNextClient();
+    void fill(QSslSocket& client);
     QSslSocket* client(int number) const;
 
     TemporaryDirectory _folder;
     std::unique_ptr<QSslServer> _server;
     std::vector<QSslSocket*> _clients;
+    /// A write may report progress from inside itself.
+    bool _isFilling = false;
 };
 
 } // namespace rummy::test
