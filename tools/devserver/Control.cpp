@@ -31,6 +31,8 @@ std::optional<WebTrouble::Answer> answerNamed(std::string_view name) {
         return Silence;
     if (name == "gateway-json")
         return GatewayJson;
+    if (name == "endless")
+        return Endless;
     return std::nullopt;
 }
 
@@ -58,7 +60,7 @@ std::string trouble(Server& server, const std::string& name, std::istringstream&
     words >> answerName >> status >> delay;
     const auto answer = answerNamed(answerName);
     if (name.empty() || !answer)
-        return "trouble <path or method> own|bad-gateway|server-error|silence|gateway-json [status] [delay]";
+        return "trouble <path or method> own|bad-gateway|server-error|silence|gateway-json|endless [status] [delay]";
     if (*answer == WebTrouble::Answer::Own && delay.empty() && status.empty()) {
         server.house.webTrouble.erase(name);
         return {};

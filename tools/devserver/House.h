@@ -35,6 +35,8 @@ struct WebTrouble {
         Silence,
         /// A gateway's or a rate limiter's JSON of its own, without an error object, under `status`.
         GatewayJson,
+        /// A body without end, as fast as the client takes it.
+        Endless,
     };
 
     Answer answer = Answer::Own;

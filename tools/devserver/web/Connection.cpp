@@ -93,6 +93,8 @@ bool Connection::readRequest() {
 void Connection::answer(const Response& response) {
     if (response.isWithheld)
         return;
+    if (response.isEndless)
+        return sendEndlessly();
     if (response.tricklePiece > 0)
         return trickle(response.toBytes(), response.tricklePiece, response.trickleEvery);
     if (response.delay <= platform::Seconds())
@@ -100,6 +102,17 @@ void Connection::answer(const Response& response) {
     after(response.delay, [this, bytes = response.toBytes()] {
         if (isOpen())
             _wire.write(bytes);
+    });
+}
+
+void Connection::sendEndlessly() {
+    constexpr std::size_t PIECE = 64 * 1024;
+    constexpr std::size_t AHEAD = 1 << 20;
+    constexpr platform::Seconds EVERY = 1ms;
+    _wire.write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000000000000\r\n\r\n");
+    _endless = every(EVERY, [this, piece = std::string(PIECE, ' ')] {
+        for (std::size_t written = 0; isOpen() && _wire.unsent() < AHEAD && written < AHEAD; written += PIECE)
+            _wire.write(piece);
     });
 }
 

@@ -14,6 +14,8 @@ class Table;
 struct Wire {
     std::function<void(std::string_view)> write;
     platform::Callback close;
+    /// How many written bytes have not yet gone out. A wire that cannot tell never holds any.
+    std::function<std::size_t()> unsent = [] { return std::size_t{0}; };
 };
 
 /// One client's byte stream: HTTP requests, or a draft-76 WebSocket that carries socket.io 0.9.
@@ -51,6 +53,7 @@ private:
     bool readNext();
     bool readRequest();
     void answer(const Response& response);
+    void sendEndlessly();
     void trickle(std::string bytes, std::size_t piece, platform::Seconds every);
     bool readChallenge();
     bool readFrame();
@@ -67,6 +70,7 @@ private:
     std::string _unsent;
     platform::Slot _answerCheck;
     platform::Slot _trickle;
+    platform::Slot _endless;
     RequestReader _reader;
     Request _upgrade;
     Channel _channel = Channel::Web;

@@ -38,6 +38,8 @@ struct Response {
     /// keeps the connection alive. Zero sends it whole.
     std::size_t tricklePiece = 0;
     platform::Seconds trickleEvery{};
+    /// Its body never ends, and comes as fast as the client takes it.
+    bool isEndless = false;
 
     std::string toBytes() const;
 };

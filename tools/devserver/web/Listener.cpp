@@ -51,6 +51,10 @@ private:
                 [socket] {
                     QMetaObject::invokeMethod(socket, &QSslSocket::disconnectFromHost, Qt::QueuedConnection);
                 },
+            .unsent =
+                [socket] {
+                    return static_cast<std::size_t>(socket->bytesToWrite() + socket->encryptedBytesToWrite());
+                },
         });
         connect(socket, &QSslSocket::readyRead, this, [this, socket] { read(*socket); });
         connect(socket, &QSslSocket::disconnected, this, [this, socket] { forget(*socket); });

@@ -92,6 +92,7 @@ const WebTrouble* Site::troubleWith(const std::string& name) const {
 Response Site::timed(Response response, const WebTrouble* trouble) {
     if (trouble) {
         response.isWithheld = trouble->answer == WebTrouble::Answer::Silence;
+        response.isEndless = trouble->answer == WebTrouble::Answer::Endless;
         response.delay = trouble->delay;
     }
     return response;

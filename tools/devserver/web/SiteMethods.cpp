@@ -28,7 +28,7 @@ Response Site::call(const std::string& body) {
     Json reply{{"jsonrpc", "2.0"}, {"id", core::member(request, "id")}};
     if (answer == Answer::ServerError) {
         reply["error"] = {{"code", INTERNAL_ERROR}, {"message", "Internal error"}};
-    } else if (answer != Answer::BadGateway && answer != Answer::Silence && answer != Answer::GatewayJson) {
+    } else if (answer == Answer::Own) {
         try {
             reply["result"] = invoke(method, params);
         } catch (const Refusal& refusal) {
