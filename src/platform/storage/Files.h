@@ -21,9 +21,11 @@ struct FileContent {
 FileContent readFile(const std::filesystem::path& file);
 /// At most the last `count` bytes; empty for a file that cannot be read.
 std::string readFileEnd(const std::filesystem::path& file, std::size_t count);
+/// At most the first `count` bytes; empty for a file that cannot be read.
+std::string readFileStart(const std::filesystem::path& file, std::size_t count);
 
 /// Replaces the file in one step, making its folder first: a reader finds the old content or the new, never a
-/// part.
+/// part, and so does the next start after a power cut.
 [[nodiscard]] FileError writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Replaces `target` in one step, as `writeFile` does, with the content of the regular file `source`. The
@@ -32,6 +34,9 @@ std::string readFileEnd(const std::filesystem::path& file, std::size_t count);
 
 /// As `writeFile`, for a secret: from its first byte on, only the file's owner can read it.
 [[nodiscard]] FileError writePrivateFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Brings to the disk what the folder of `path` holds: the names that were made, replaced or deleted in it.
+[[nodiscard]] FileError syncFolderOf(const std::filesystem::path& path);
 
 /// Deletes a file, or a folder with everything in it. What does not exist counts as deleted.
 [[nodiscard]] FileError removePath(const std::filesystem::path& path);
@@ -43,9 +48,10 @@ std::optional<std::filesystem::path> pathInside(const std::filesystem::path& fol
                                                 std::string_view relative);
 
 /// A file written piece by piece beside its target, under a name of its own (the target's name,
-/// `STAGED_MARK` and eight hexadecimal digits), which replaces the target at `commit`. Dropped before that,
-/// it leaves the target untouched and deletes what it wrote. A target that is a link is replaced by the file,
-/// and what it points at is left alone.
+/// `STAGED_MARK` and eight hexadecimal digits), which replaces the target at `commit`, the bytes and the new
+/// name both on the disk when it returns, so that a power cut leaves the old file or the new. Dropped before
+/// that, it leaves the target untouched and deletes what it wrote. A target that is a link is replaced by the
+/// file, and what it points at is left alone.
 class AtomicFile {
 public:
     static constexpr std::string_view STAGED_MARK = ".staged-";
