@@ -1,3 +1,4 @@
+#include "launcher/GreyPicture.h"
 #include "launcher/RummyAppContainer_Fenwa.h"
 #include "support/LocalServer.h"
 #include "support/PlatformTest.h"
@@ -206,6 +207,33 @@ struct OverLoopback : Package {
             playUntil([this] { return pathExists(storage.storageDirectory() / "orbel/update.xml"); }));
     }
 
+    /// Installs the package, and offers its list changed so for the next start.
+    void offerList(const std::function<void(std::string&)>& change) {
+        open();
+        ASSERT_TRUE(playUntil([this] { return phone.shows("LOGIN"); }));
+        std::string list = packaged("orbel/version.xml");
+        change(list);
+        ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/update.xml"));
+        server.site.publish("/mobileappsv2/orbel/update.xml", {list});
+        phone.stage().dispatch(core::ShellEvent::CHECK_FOR_UPDATE_XML);
+        ASSERT_TRUE(
+            playUntil([this] { return pathExists(storage.storageDirectory() / "orbel/update.xml"); }));
+    }
+
+    /// Starts, and tells how long the update screen held the player from the login screen.
+    platform::Seconds startUntilLogin() {
+        open();
+        const platform::Seconds began = clock.elapsed();
+        EXPECT_TRUE(playUntil(
+            [this] {
+                if (phone.shows("Download failed"))
+                    phone.tap("Play");
+                return phone.shows("LOGIN");
+            },
+            10min, 1s));
+        return clock.elapsed() - began;
+    }
+
     bool isStored(const std::string& file) const {
         return readFile(storage.storageDirectory() / file).bytes == packaged(file);
     }
@@ -242,6 +270,72 @@ TEST_F(OverLoopback, AnEndlessFileOrOneThatSendsTheLoginElsewhereIsNotInstalled)
         EXPECT_TRUE(isStored("orbel/AppConfig.xml")) << file;
     }
 }
+
+TEST_F(OverLoopback, ManyNewNamesOrAHugePictureNeitherHoldTheStartNorTakeItsArt) {
+    // A list brings forty names in, and the next raises them all, each served a byte at a time.
+    const auto names = [](std::string_view version) {
+        std::string entries;
+        for (int name = 0; name < 40; ++name)
+            entries += fmt::format(
+                R"(<file version="{}" path="orbel/">https://localhost/mobileappsv2/orbel/extra{}.json</file>)",
+                version, name);
+        return entries;
+    };
+    const std::string tables = packaged("orbel/tables.json");
+    server.site.publish("/mobileappsv2/orbel/tables.json", {.body = tables + " "});
+    offerList([&](std::string& list) {
+        list = core::replaceFirst(list, "</AppFiles>", names("1") + "</AppFiles>");
+        list = core::replaceFirst(list, R"(version="2.4.0" path="orbel/">https://localhost/mobileappsv2/orbel/tables)",
+                                  R"(version="2.4.9" path="orbel/">https://localhost/mobileappsv2/orbel/tables)");
+    });
+    startUntilLogin();
+    ASSERT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, tables + " ");
+    for (int name = 0; name < 40; ++name)
+        server.site.publish(fmt::format("/mobileappsv2/orbel/extra{}.json", name),
+                            {.body = "[" + std::string(1000, ' ') + "]", .tricklePiece = 1, .trickleEvery = 2s});
+    offerList([&](std::string& list) {
+        list = core::replaceFirst(list, "</AppFiles>", names("2") + "</AppFiles>");
+        list = core::replaceFirst(list, R"(version="2.4.0" path="orbel/">https://localhost/mobileappsv2/orbel/tables)",
+                                  R"(version="2.4.9" path="orbel/">https://localhost/mobileappsv2/orbel/tables)");
+    });
+    const platform::Seconds held = startUntilLogin();
+    std::cout << "The update screen held forty new names for " << held.count() << " s\n";
+    EXPECT_LT(held, 10s);
+    EXPECT_FALSE(pathExists(storage.storageDirectory() / "orbel/extra0.json"));
+
+    const std::string sheet = "orbel/1x/NewAppUISpriteSheet.png";
+    ASSERT_FALSE(platform::removePath(storage.storageDirectory()));
+    offer(sheet, {.body = greyPicture(5500, 5500)});
+    startUntilLogin();
+    EXPECT_TRUE(phone.shows("LOGIN"));
+    EXPECT_TRUE(isStored(sheet));
+}
+
+#ifdef RUMMY_DEVELOPMENT_KEY
+TEST_F(OverLoopback, AnErrorPageInPlaceOfTheModuleIsFetchedAgainAtTheNextStart) {
+    const std::string key = readFile(RUMMY_DEVELOPMENT_KEY).bytes;
+    PrivateKey developmentKey{};
+    ASSERT_EQ(key.size(), developmentKey.size());
+    std::ranges::copy(key, developmentKey.begin());
+    const std::string module = packaged("common/RummyApp.so");
+    const auto verified = verifyModule(module, BUILD_KEY);
+    ASSERT_TRUE(verified);
+    const std::string newer =
+        signModule(std::string(verified->code), verified->stamp.shellInterface, "2.4.9", developmentKey);
+
+    offer("common/RummyApp.so",
+          {.body = "<html><body><h1>200 OK</h1><p>Sign in to the network</p></body></html>",
+           .contentType = "text/html"});
+    open();
+    EXPECT_TRUE(playUntil([this] { return phone.shows("Update not installed"); }));
+    EXPECT_TRUE(playUntil([this] { return phone.shows("LOGIN"); }));
+    EXPECT_TRUE(isStored("common/RummyApp.so"));
+
+    server.site.publish("/mobileappsv2/common/RummyApp.so", {.body = newer});
+    startUntilLogin();
+    EXPECT_TRUE(readFile(storage.storageDirectory() / "common/RummyApp.so").bytes == newer);
+}
+#endif
 
 } // namespace
 } // namespace rummy::launcher
