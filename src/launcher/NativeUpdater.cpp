@@ -260,9 +260,11 @@ void NativeUpdater::checkForUpdates() {
         return refuse(*problem);
     _updateLimit = updateLimit(packagedList());
     _updateBytes = 0;
-    std::uintmax_t expected = 0;
+    // A file that is new to the storage directory adds nothing: many would stretch the deadline at will.
+    std::uintmax_t replaced = 0;
     for (const GameFile& file : _filesToDownload)
-        expected += expectedSize(sizeOf(file.pathIn(storage()).value()));
+        replaced += sizeOf(file.pathIn(storage()).value());
+    const std::uintmax_t expected = expectedSize(replaced);
     dispatch(LoadEvent::APPLICATION_ASSET_UPGRADE_START);
     _deadline = after(timeAllowed(std::min(expected, _updateLimit)), [this] {
         _download.cancel();

@@ -1,6 +1,6 @@
+#include "launcher/GreyPicture.h"
 #include "launcher/RummyAppContainer_Fenwa.h"
 #include "launcher/StoredFiles.h"
-#include "launcher/GreyPicture.h"
 #include "launcher/UpdateList.h"
 #include "launcher/UpdateMovie.h"
 #include "platform/controls/Button.h"

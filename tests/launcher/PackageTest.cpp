@@ -272,36 +272,38 @@ TEST_F(OverLoopback, AnEndlessFileOrOneThatSendsTheLoginElsewhereIsNotInstalled)
 }
 
 TEST_F(OverLoopback, ManyNewNamesOrAHugePictureNeitherHoldTheStartNorTakeItsArt) {
-    // A list brings forty names in, and the next raises them all, each served a byte at a time.
-    const auto names = [](std::string_view version) {
-        std::string entries;
-        for (int name = 0; name < 40; ++name)
-            entries += fmt::format(
-                R"(<file version="{}" path="orbel/">https://localhost/mobileappsv2/orbel/extra{}.json</file>)",
-                version, name);
-        return entries;
-    };
     const std::string tables = packaged("orbel/tables.json");
+    const auto withNames = [&tables](int count, std::string_view version) {
+        return [=](std::string& list) {
+            std::string entries;
+            for (int name = 0; name < count; ++name)
+                entries += fmt::format(
+                    R"(<file version="{}" path="orbel/">https://localhost/mobileappsv2/orbel/extra{}.json</file>)",
+                    version, name);
+            list = core::replaceFirst(list, "</AppFiles>", entries + "</AppFiles>");
+            const std::string address = ">https://localhost/mobileappsv2/orbel/tables.json<";
+            list.replace(list.rfind(R"(version=")", list.find(address)), 16, R"(version="2.4.9" )");
+        };
+    };
     server.site.publish("/mobileappsv2/orbel/tables.json", {.body = tables + " "});
-    offerList([&](std::string& list) {
-        list = core::replaceFirst(list, "</AppFiles>", names("1") + "</AppFiles>");
-        list = core::replaceFirst(list, R"(version="2.4.0" path="orbel/">https://localhost/mobileappsv2/orbel/tables)",
-                                  R"(version="2.4.9" path="orbel/">https://localhost/mobileappsv2/orbel/tables)");
-    });
-    startUntilLogin();
-    ASSERT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, tables + " ");
-    for (int name = 0; name < 40; ++name)
-        server.site.publish(fmt::format("/mobileappsv2/orbel/extra{}.json", name),
-                            {.body = "[" + std::string(1000, ' ') + "]", .tricklePiece = 1, .trickleEvery = 2s});
-    offerList([&](std::string& list) {
-        list = core::replaceFirst(list, "</AppFiles>", names("2") + "</AppFiles>");
-        list = core::replaceFirst(list, R"(version="2.4.0" path="orbel/">https://localhost/mobileappsv2/orbel/tables)",
-                                  R"(version="2.4.9" path="orbel/">https://localhost/mobileappsv2/orbel/tables)");
-    });
-    const platform::Seconds held = startUntilLogin();
-    std::cout << "The update screen held forty new names for " << held.count() << " s\n";
-    EXPECT_LT(held, 10s);
-    EXPECT_FALSE(pathExists(storage.storageDirectory() / "orbel/extra0.json"));
+    // A list brings names in and the next raises them, served so slowly that the update runs out of time.
+    // Those of one update may not stretch it, and more than one may hold are refused before anything is
+    // fetched.
+    for (const auto& [count, longestHold] : {std::pair{30, 45s}, {40, 10s}}) {
+        ASSERT_FALSE(platform::removePath(storage.storageDirectory()));
+        offerList(withNames(count, "1"));
+        startUntilLogin();
+        ASSERT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, tables + " ") << count;
+        for (int name = 0; name < count; ++name)
+            server.site.publish(
+                fmt::format("/mobileappsv2/orbel/extra{}.json", name),
+                {.body = "[" + std::string(8000, ' ') + "]", .tricklePiece = 64, .trickleEvery = 1s});
+        offerList(withNames(count, "2"));
+        const platform::Seconds held = startUntilLogin();
+        std::cout << count << " new names held the update screen for " << held.count() << " s\n";
+        EXPECT_LT(held, longestHold) << count;
+        EXPECT_FALSE(pathExists(storage.storageDirectory() / "orbel/extra0.json")) << count;
+    }
 
     const std::string sheet = "orbel/1x/NewAppUISpriteSheet.png";
     ASSERT_FALSE(platform::removePath(storage.storageDirectory()));
