@@ -191,12 +191,17 @@ void NativeUpdater::copyFiles() {
     _filesToDownload.pop_front();
     if (!source || !target)
         return failInstallation("the package's list leads out of its folder");
-    // A reinstall clears whatever lies in the way, or it would fail the same way at every start.
-    Storage::copy(*this, *source, cleared(*target), [this](const platform::FileError& error) {
-        if (error)
-            return failInstallation(*error);
-        copyFiles();
-    });
+    // A reinstall clears whatever lies in the way, or it would fail the same way at every start. The copy
+    // waits for no disk, which would hold up a first start: a copy that a power cut tore fails the checks of
+    // the next start, which copies it again.
+    Storage::copy(
+        *this, *source, cleared(*target),
+        [this](const platform::FileError& error) {
+            if (error)
+                return failInstallation(*error);
+            copyFiles();
+        },
+        platform::Flush::Skip);
 }
 
 void NativeUpdater::failInstallation(std::string_view reason) {

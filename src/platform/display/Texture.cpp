@@ -68,7 +68,8 @@ void writeCache(const std::filesystem::path& cache, const Digest& digest, const 
             return;
         // A start that was ended while it wrote the cache may have left its pieces.
         (void)AtomicFile::removeUnfinished(cache);
-        AtomicFile out(cache);
+        // Damaged pixels fail their checksum and are made again, so the cache waits for no disk.
+        AtomicFile out(cache, Flush::Skip);
         out.append(file);
         (void)out.commit();
     });

@@ -128,13 +128,13 @@ FileError writeFile(const fs::path& file, std::string_view bytes) {
     return output.commit();
 }
 
-FileError copyFile(const fs::path& source, const fs::path& target) {
+FileError copyFile(const fs::path& source, const fs::path& target, Flush flush) {
     FileError error;
     off_t size = 0;
     const Descriptor input = openRegular(source, error, size);
     if (error)
         return error;
-    AtomicFile output(target);
+    AtomicFile output(target, flush);
     output.appendFrom(input.number);
     return output.commit();
 }
@@ -174,7 +174,7 @@ std::optional<fs::path> pathInside(const fs::path& folder, std::string_view rela
     return folder / below;
 }
 
-AtomicFile::AtomicFile(const fs::path& target) : _target(target) {
+AtomicFile::AtomicFile(const fs::path& target, Flush flush) : _target(target), _flush(flush) {
     std::error_code reportedByOpen;
     fs::create_directories(target.parent_path(), reportedByOpen);
     // A new name each time, never one that is there already, and never through a link.
@@ -256,7 +256,7 @@ void AtomicFile::appendFrom(int input) {
 FileError AtomicFile::finish() {
     // On the disk before its name replaces the target's: a rename that reaches the disk first would leave the
     // target empty after a power cut.
-    if (_descriptor >= 0 && !_error && fdatasync(_descriptor) != 0)
+    if (_descriptor >= 0 && !_error && _flush == Flush::Wait && fdatasync(_descriptor) != 0)
         _error = lastError();
     if (_descriptor >= 0 && close(std::exchange(_descriptor, -1)) != 0 && !_error)
         _error = lastError();
@@ -273,7 +273,7 @@ FileError AtomicFile::commit() {
         return _error = lastError();
     _isCommitted = true;
     // The new name lives in the folder, which reaches the disk on its own.
-    return syncFolderOf(_target);
+    return _flush == Flush::Wait ? syncFolderOf(_target) : std::nullopt;
 }
 
 bool AtomicFile::isStagedName(std::string_view name, std::string_view targetName) {
