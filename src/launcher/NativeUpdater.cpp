@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 namespace rummy::launcher {
 
@@ -107,6 +108,8 @@ void NativeUpdater::onVersionLoadSuccess(UpdateList list) {
 }
 
 std::optional<std::string> NativeUpdater::installedFault(const UpdateList& list) const {
+    if (!endsAsModule(platform::readFileEnd(storage() / MODULE_FILE, STAMP_SIZE)))
+        return "The stored module is no whole module";
     const auto stored = stampIn(storage());
     const auto packaged = stampIn(package());
     if (!stored || !packaged || stored->shellInterface != packaged->shellInterface)
@@ -139,9 +142,12 @@ void NativeUpdater::clearStorage() {
 }
 
 void NativeUpdater::tidy(const std::vector<GameFile>& files) const {
+    for (const std::string& failure : StagedUpdate::finishCutOff(storedFile(CURRENT_LIST)))
+        log(failure);
     std::vector<fs::path> targets;
     for (const std::string_view own : {CURRENT_LIST, PENDING_LIST, REFUSED_LIST, REINSTALL_MARK})
         targets.push_back(storedFile(own));
+    targets.push_back(StagedUpdate::markOf(storedFile(CURRENT_LIST)));
     for (const GameFile& file : files)
         if (const auto path = file.pathIn(storage()))
             targets.push_back(*path);
@@ -177,6 +183,7 @@ void NativeUpdater::copyFiles() {
         if (const auto error = writeStored(storedFile(CURRENT_LIST), _currentXML->text))
             return failInstallation(*error);
         removeStored(REINSTALL_MARK);
+        removeUnlisted(*_currentXML);
         return downloadUpdateListDescriptor();
     }
     const auto source = _filesToDownload.front().pathIn(package());
@@ -184,11 +191,17 @@ void NativeUpdater::copyFiles() {
     _filesToDownload.pop_front();
     if (!source || !target)
         return failInstallation("the package's list leads out of its folder");
-    Storage::copy(*this, *source, unlinked(*target), [this](const platform::FileError& error) {
-        if (error)
-            return failInstallation(*error);
-        copyFiles();
-    });
+    // A reinstall clears whatever lies in the way, or it would fail the same way at every start. The copy
+    // waits for no disk, which would hold up a first start: a copy that a power cut tore fails the checks of
+    // the next start, which copies it again.
+    Storage::copy(
+        *this, *source, cleared(*target),
+        [this](const platform::FileError& error) {
+            if (error)
+                return failInstallation(*error);
+            copyFiles();
+        },
+        platform::Flush::Skip);
 }
 
 void NativeUpdater::failInstallation(std::string_view reason) {
@@ -241,15 +254,24 @@ void NativeUpdater::checkForUpdates() {
             saveRefusals(refused);
     }
     _filesToDownload = newerFiles();
+    _updateFiles.assign(_filesToDownload.begin(), _filesToDownload.end());
     if (_filesToDownload.empty())
         return dispatch(LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE);
+    // However the list is made, an update takes no longer, and no more room, than these allow.
+    if (_filesToDownload.size() > MOST_UPDATE_FILES)
+        return refuse(fmt::format("the update holds {} files, more than the {} that one may hold",
+                                  _filesToDownload.size(), MOST_UPDATE_FILES));
     if (const auto problem = checkTargets())
         return refuse(*problem);
-    std::uintmax_t expected = 0;
+    _updateLimit = updateLimit(packagedList());
+    _updateBytes = 0;
+    // A file that is new to the storage directory adds nothing: many would stretch the deadline at will.
+    std::uintmax_t replaced = 0;
     for (const GameFile& file : _filesToDownload)
-        expected += expectedSize(sizeOf(file.pathIn(storage()).value()));
+        replaced += sizeOf(file.pathIn(storage()).value());
+    const std::uintmax_t expected = expectedSize(replaced);
     dispatch(LoadEvent::APPLICATION_ASSET_UPGRADE_START);
-    _deadline = after(timeAllowed(expected), [this] {
+    _deadline = after(timeAllowed(std::min(expected, _updateLimit)), [this] {
         _download.cancel();
         failDownload("the update took too long");
     });
@@ -286,12 +308,16 @@ void NativeUpdater::downloadUpdate(const GameFile& file) {
         _download.cancel();
         later([this, reason = std::move(reason)] { refuse(reason); });
     };
-    const auto onBytes = [&staged, digest, roomCheckedAt, limit, stop,
+    const auto onBytes = [this, &staged, digest, roomCheckedAt, limit, stop,
                           name = file.fileName()](std::string_view arrived) {
         staged.append(arrived);
         digest->add(arrived);
+        _updateBytes += arrived.size();
         if (staged.size() > limit)
             return stop(fmt::format("{} is larger than {} bytes", name, limit));
+        if (_updateBytes > _updateLimit)
+            return stop(
+                fmt::format("the update is larger than {} bytes while fetching {}", _updateLimit, name));
         if (staged.size() - *roomCheckedAt >= ROOM_CHECK_STEP) {
             *roomCheckedAt = staged.size();
             if (Storage::current().freeSpace() < DISK_RESERVE)
@@ -352,26 +378,37 @@ void NativeUpdater::refuse(std::string_view reason, std::optional<Refusal> refus
     dispatch(UPDATE_REFUSED);
 }
 
+UpdateList NativeUpdater::installedList() const {
+    UpdateList installed = *_updateXML;
+    // Files taken while the player puts a newer app off serve this one. Named for the newer app, the list
+    // would have the next start clear the storage directory, and the remembered login with it.
+    if (isHigherVersion(installed.appVersion.value_or(""), _root.appVersion))
+        installed.text = installed.textWithAppVersion(_root.appVersion);
+    // An entry that was refused is still the installed file, which a later version may yet replace.
+    std::vector<GameFile> kept;
+    for (const GameFile& file : _updateXML->files) {
+        const auto own = std::ranges::find(_currentXML->files, file.address, &GameFile::address);
+        if (own != _currentXML->files.end() && _currentXML->getIsNewerVersion(file) &&
+            std::ranges::find(_updateFiles, file.address, &GameFile::address) == _updateFiles.end())
+            kept.push_back(*own);
+    }
+    installed.text = installed.textWithVersionsOf(kept);
+    return UpdateList::parse(installed.text).value_or(std::move(installed));
+}
+
 void NativeUpdater::saveVersionFile() {
     _deadline.cancel();
-    if (const auto outcome = _staged.commit(); outcome.error) {
+    UpdateList installed = installedList();
+    if (const auto outcome = _staged.commit(storedFile(CURRENT_LIST), installed.text); outcome.error) {
         if (outcome.isPutBack)
             return refuse(*outcome.error);
         // Some of the installed files are new and some old: only the package's are known to go together.
         log(*outcome.error);
         return savePackagedVersionFile();
     }
-    UpdateList installed = *_updateXML;
-    // Files taken while the player puts a newer app off serve this one. Named for the newer app, the list
-    // would have the next start clear the storage directory, and the remembered login with it.
-    if (isHigherVersion(installed.appVersion.value_or(""), _root.appVersion)) {
-        installed.text = installed.textWithAppVersion(_root.appVersion);
-        installed.appVersion = _root.appVersion;
-    }
     _root.gameVersion = _root.appVersion + "_G." + installed.gameVersion();
-    if (const auto error = writeStored(storedFile(CURRENT_LIST), installed.text))
-        return failInstallation(*error);
     removeStored(PENDING_LIST);
+    removeUnlisted(installed);
     _currentXML = std::move(installed);
     _hasFailed = false;
     dispatch(LoadEvent::APPLICATION_ASSET_UPGRADE_COMPLETE);
@@ -426,6 +463,41 @@ void NativeUpdater::createLocalUpdateXML() {
     if (isStored)
         dispatch(LoadEvent::RESTART_APPLICATION);
     log(fmt::format("isCreateLocalUpdateXML =============={}", isStored));
+}
+
+void NativeUpdater::removeUnlisted(const UpdateList& installed) const {
+    std::set<fs::path> folders;
+    std::set<fs::path> named;
+    for (const GameFile& file : packagedList().files)
+        if (const auto path = file.pathIn(storage()))
+            folders.insert(path->parent_path());
+    // The game needs the package's files, whichever list leaves them out.
+    for (const UpdateList* list : {&installed, &packagedList()})
+        for (const GameFile& file : list->files)
+            if (const auto path = file.pathIn(storage()))
+                named.insert(*path);
+    std::vector<fs::path> unlisted;
+    for (const fs::path& folder : folders) {
+        if (leadsThroughLink(folder))
+            continue;
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            const fs::path& path = entry->path();
+            const GameFile file{.address = "/" + path.filename().string(),
+                                .folder = path.parent_path().lexically_relative(storage()).string()};
+            std::error_code kind;
+            if (!named.contains(path) && isGameFile(file, packagedList()) &&
+                entry->symlink_status(kind).type() != fs::file_type::directory)
+                unlisted.push_back(path);
+        }
+    }
+    for (const fs::path& path : unlisted) {
+        log("Deleting " + path.lexically_relative(storage()).string() +
+            ", which the installed list does not name");
+        if (const auto error = platform::removePath(path))
+            log(fmt::format("Cannot delete {}: {}", path.filename().string(), *error));
+    }
 }
 
 std::filesystem::path NativeUpdater::storedFile(std::string_view name) const {

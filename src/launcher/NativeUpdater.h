@@ -62,7 +62,13 @@ private:
     /// Drops the whole update. The installed game starts, and the next start tries again unless `refusal` is
     /// final.
     void refuse(std::string_view reason, std::optional<Refusal> refusal = std::nullopt);
+    /// The update list as the files now stand: what it offered and was not taken stays at the installed
+    /// version.
+    UpdateList installedList() const;
     void saveVersionFile();
+    /// Deletes the game files in the package's folders that neither this list nor the package's names, which
+    /// nothing would otherwise ever delete.
+    void removeUnlisted(const UpdateList& installed) const;
 
     void onLatestVersionLoadSuccess(UpdateList list);
     bool promptForAppUpdate();
@@ -82,6 +88,10 @@ private:
     std::optional<UpdateList> _currentXML;
     std::optional<UpdateList> _updateXML;
     std::deque<GameFile> _filesToDownload;
+    /// What this update fetches, and what it may fetch in all and has fetched so far.
+    std::vector<GameFile> _updateFiles;
+    std::uintmax_t _updateLimit = 0;
+    std::uintmax_t _updateBytes = 0;
     int _currentIndex = 0;
     /// The downloads of this update, which replace the installed files once all have passed.
     StagedUpdate _staged;

@@ -74,6 +74,14 @@ std::optional<ModuleStamp> claimedStamp(std::string_view fileEnd) {
     return stamp;
 }
 
+bool endsAsModule(std::string_view fileEnd) {
+    if (fileEnd.size() < TRAILER_SIZE)
+        return false;
+    // Only the mark, with a length that fits before it, splits off a version.
+    const std::string_view body = fileEnd.substr(0, fileEnd.size() - TRAILER_SIZE);
+    return Body(body).code.size() < body.size();
+}
+
 bool isNumberedVersion(std::string_view version) {
     bool isPartEmpty = true;
     for (const char letter : version) {

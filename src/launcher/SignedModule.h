@@ -36,6 +36,9 @@ std::optional<VerifiedModule> verifyModule(std::string_view file, const PublicKe
 /// What a module file claims, from at least its last `STAMP_SIZE` bytes, unverified.
 std::optional<ModuleStamp> claimedStamp(std::string_view fileEnd);
 inline constexpr std::size_t STAMP_SIZE = 512;
+/// Whether a file ends as a signed module does, its version followed by the interface and the signature, from
+/// at least its last `STAMP_SIZE` bytes. An error page does not, nor a module cut short.
+bool endsAsModule(std::string_view fileEnd);
 
 /// Whether a module's version is whole numbers between dots, such as "2.4.10": only such a version can be
 /// compared with another.

@@ -26,8 +26,8 @@ constexpr std::string_view PNG_END = "IEND\xAE\x42\x60\x82"sv;
 constexpr std::string_view JPEG_END = "\xFF\xD9"sv;
 
 /// The updater's and the shell's own files, which no list may write.
-constexpr std::array<std::string_view, 6> OWN_NAMES{"version.xml", "update.xml",   "refused.xml",
-                                                    "reinstall",   "skinName.xml", "userdata.xml"};
+constexpr std::array<std::string_view, 7> OWN_NAMES{"version.xml", "update.xml",   "refused.xml", "reinstall",
+                                                    "installing",  "skinName.xml", "userdata.xml"};
 
 constexpr std::uintmax_t MEGABYTE = 1ULL << 20;
 /// A download may be this many times the size of the file that it replaces, and at least as large as its kind
@@ -41,6 +41,37 @@ constexpr double SLOWEST_RATE = 32 * 1024;
 constexpr double SIZE_MARGIN = 1.5;
 constexpr std::uintmax_t SMALLEST_EXPECTED = 64 * 1024;
 constexpr std::chrono::duration<double> CONNECTING_TIME{30};
+/// An update may weigh this many times the package's game files together.
+constexpr std::uintmax_t UPDATE_GROWTH = 3;
+
+/// A picture may have this many times the pixels of the one that it replaces, and never more than a sheet of
+/// 4096 x 4096: its pixels are held whole once decoded.
+constexpr double PIXEL_GROWTH = 2;
+constexpr double MOST_PIXELS = 4096.0 * 4096.0;
+
+/// Where a JPEG file's size stands, after what a camera writes first.
+constexpr std::size_t PICTURE_HEAD = 64 * 1024;
+
+double pixelsOf(const platform::Size& size) {
+    return size.width * size.height;
+}
+
+/// Judged by the header alone: decoding a picture of a huge size would take the memory of the start itself.
+std::optional<std::string> checkPictureSize(std::string_view bytes, const fs::path& replaced) {
+    // Where a start will look for it.
+    const auto size = platform::Bitmap::measure(bytes.substr(0, PICTURE_HEAD));
+    if (!size)
+        return "its header gives no size";
+    if (pixelsOf(*size) > MOST_PIXELS)
+        return fmt::format("its {} x {} pixels are more than any picture may have", size->width,
+                           size->height);
+    const platform::FileContent old = platform::readFile(replaced);
+    const auto oldSize = old.error ? std::nullopt : platform::Bitmap::measure(old.bytes);
+    if (oldSize && pixelsOf(*size) > PIXEL_GROWTH * pixelsOf(*oldSize))
+        return fmt::format("its {} x {} pixels are far more than the {} x {} of the picture that it replaces",
+                           size->width, size->height, oldSize->width, oldSize->height);
+    return std::nullopt;
+}
 
 /// What a document must be like, given the package's file of its place (`packaged`) and the one to measure it
 /// against: that file, or where the package has none, the installed one.
@@ -111,6 +142,10 @@ void findRedirect(const core::Xml& setting, const core::Xml& packaged, const std
 
 std::optional<Fault> checkModule(std::string_view bytes, const ShellState& shell) {
     const auto module = verifyModule(bytes, shell.moduleKey);
+    // An error page or a file cut short may come whole the next time; a module that fails its signature will
+    // not.
+    if (!module && !endsAsModule(bytes))
+        return Fault{"it is no whole module"};
     if (!module)
         return Fault{"the module is not signed", true};
     const auto packaged = stampIn(platform::Storage::current().appDirectory());
@@ -143,7 +178,12 @@ std::optional<Fault> checkDownload(const GameFile& file, const fs::path& staged,
         const platform::FileContent own = platform::readFile(packaged);
         const std::string reference = own.error ? platform::readFile(installed).bytes : own.bytes;
         problem = kind->check(content.bytes, reference, own.bytes);
-    } else if (!content.bytes.ends_with(kind->pictureEnd) || !platform::Bitmap::decode(content.bytes)) {
+    } else if (!content.bytes.ends_with(kind->pictureEnd)) {
+        problem = "it is no whole picture";
+    } else if (auto tooLarge =
+                   checkPictureSize(content.bytes, platform::pathExists(installed) ? installed : packaged)) {
+        problem = std::move(tooLarge);
+    } else if (!platform::Bitmap::decode(content.bytes)) {
         problem = "it is no whole picture";
     }
     return problem ? std::optional(Fault{*problem}) : std::nullopt;
@@ -153,10 +193,14 @@ std::optional<std::string> checkInstalled(const fs::path& installed, const fs::p
     const Kind* kind = kindOf(installed.filename().string());
     if (!kind)
         return std::nullopt;
-    // Decoding a picture at every start would cost more than the rest of it.
+    // Decoding a picture at every start would cost more than the rest of it; its ends and its header tell
+    // enough.
     if (!kind->check) {
         if (!platform::readFileEnd(installed, kind->pictureEnd.size()).ends_with(kind->pictureEnd))
             return "it is no whole picture";
+        const auto size = platform::Bitmap::measure(platform::readFileStart(installed, PICTURE_HEAD));
+        if (!size || pixelsOf(*size) > MOST_PIXELS)
+            return "its header gives no size that a picture may have";
         return std::nullopt;
     }
     const platform::FileContent content = platform::readFile(installed);
@@ -225,6 +269,17 @@ std::uintmax_t sizeLimit(const GameFile& file, std::uintmax_t installedSize) {
 
 std::uintmax_t expectedSize(std::uintmax_t installedSize) {
     return std::max(installedSize, SMALLEST_EXPECTED);
+}
+
+std::uintmax_t updateLimit(const UpdateList& packaged) {
+    std::uintmax_t packageBytes = 0;
+    for (const GameFile& file : packaged.files)
+        if (const auto path = file.pathIn(platform::Storage::current().appDirectory())) {
+            std::error_code error;
+            const std::uintmax_t size = fs::file_size(*path, error);
+            packageBytes += error ? 0 : size;
+        }
+    return UPDATE_GROWTH * packageBytes;
 }
 
 std::chrono::duration<double> timeAllowed(std::uintmax_t expectedBytes) {

@@ -56,8 +56,13 @@ bool isGameFile(const GameFile& file, const UpdateList& packaged);
 
 /// How large a download may grow: generous for its kind and for the size of the file that it replaces.
 std::uintmax_t sizeLimit(const GameFile& file, std::uintmax_t installedSize);
-/// What a download is expected to weigh, from the size of the file that it replaces.
+/// What an update is expected to weigh, from the sizes of the files that it replaces.
 std::uintmax_t expectedSize(std::uintmax_t installedSize);
+/// How much one update may fetch in all: a few times what the package's own list weighs, which no list can
+/// raise.
+std::uintmax_t updateLimit(const UpdateList& packaged);
+/// How many files one update may fetch. The package's list names ten.
+inline constexpr std::size_t MOST_UPDATE_FILES = 30;
 /// How long downloads of this weight may take, at the slowest rate that still counts as working.
 std::chrono::duration<double> timeAllowed(std::uintmax_t expectedBytes);
 /// Room that a download leaves on the disk, for the rest of the device.

@@ -92,21 +92,45 @@ std::string written(const pugi::xml_document& document) {
     return out.str();
 }
 
-} // namespace
-
-std::string UpdateList::textWithAppVersion(std::string_view version) const {
-    // Read as `parse` reads it: a declaration read otherwise can take in what follows it, and the list
-    // written would then read back without its files.
+/// The document after `edit`, or as it came when it cannot be read as `parse` reads it: a declaration read
+/// otherwise can take in what follows it, and the list written would then read back without its files.
+template <typename Edit>
+std::string edited(const std::string& text, Edit edit) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_default) ||
         document.document_element().name() != std::string_view("data"))
         return text;
-    pugi::xml_node element = document.document_element().child("Version");
-    pugi::xml_attribute id = element.attribute("id");
-    if (!id)
+    return edit(document.document_element()) ? written(document) : text;
+}
+
+} // namespace
+
+std::string UpdateList::textWithAppVersion(std::string_view version) const {
+    return edited(text, [version](pugi::xml_node root) {
+        pugi::xml_attribute id = root.child("Version").attribute("id");
+        return id && id.set_value(std::string(version).c_str());
+    });
+}
+
+std::string UpdateList::textWithVersionsOf(const std::vector<GameFile>& kept) const {
+    if (kept.empty())
         return text;
-    id.set_value(std::string(version).c_str());
-    return written(document);
+    return edited(text, [&kept](pugi::xml_node root) {
+        for (pugi::xml_node file : root.child("AppFiles").children("file")) {
+            // Read as `core::Xml` reads it, comments and all.
+            std::string address;
+            for (const pugi::xml_node piece : file)
+                if (piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata)
+                    address += piece.value();
+            address = std::string(core::trim(address));
+            const auto own = std::ranges::find(kept, address, &GameFile::address);
+            if (own == kept.end())
+                continue;
+            pugi::xml_attribute version = file.attribute("version");
+            (version ? version : file.append_attribute("version")).set_value(own->version.c_str());
+        }
+        return true;
+    });
 }
 
 RefusalList RefusalList::parse(std::string_view text) {

@@ -37,6 +37,9 @@ struct UpdateList {
     bool holds(const GameFile& file) const;
     /// The document with another app version, and otherwise as it came.
     std::string textWithAppVersion(std::string_view version) const;
+    /// The document with each entry of the same address as one of these at that one's version, and otherwise
+    /// as it came.
+    std::string textWithVersionsOf(const std::vector<GameFile>& kept) const;
 
     /// The document as it came.
     std::string text;

@@ -1,4 +1,6 @@
+#include "launcher/GreyPicture.h"
 #include "launcher/RummyAppContainer_Fenwa.h"
+#include "launcher/StoredFiles.h"
 #include "launcher/UpdateList.h"
 #include "launcher/UpdateMovie.h"
 #include "platform/controls/Button.h"
@@ -124,6 +126,13 @@ struct Launcher : test::PlatformTest {
     }
 
     std::string tables() const { return readFile(stored / "fenwa/tables.json").bytes; }
+    /// Whether the launcher has logged a line with this in it.
+    bool logged(std::string_view text) const {
+        return std::ranges::any_of(network.requestsTo("https://log/logs/log.php"),
+                                   [text](const auto& request) {
+                                       return request.form()["logtext"].find(text) != std::string::npos;
+                                   });
+    }
     std::string config() const { return readFile(stored / "fenwa/AppConfig.xml").bytes; }
 
     const PrivateKey key = makePrivateKey();
@@ -469,6 +478,180 @@ TEST_F(Launcher, ADamagedDownloadIsRefusedAndTriedAgainAtTheNextStart) {
         EXPECT_TRUE(readFile(stored / "fenwa/banner/banner.jpg").bytes == picture("topbanner.jpg"))
             << entry.name;
         EXPECT_FALSE(pathExists(stored / "fenwa/update.xml")) << entry.name;
+    }
+}
+
+TEST_F(Launcher, AModuleThatIsAnErrorPageOrCutShortIsFetchedAgainAtTheNextStart) {
+    const std::string good = module("second code", "2.4.10");
+    const std::vector<std::pair<std::string, std::string>> faults{
+        {"an error page", "<html><body><h1>502 Bad Gateway</h1></body></html>"},
+        {"cut short at its end", good.substr(0, good.size() - 30)},
+        {"cut in half", good.substr(0, good.size() / 2)}};
+    for (const auto& [fault, bad] : faults) {
+        ASSERT_FALSE(platform::removePath(stored));
+        network.route("RummyApp.so", Reply{bad});
+        startWithPending({NEW_MODULE, NEW_TABLES});
+        EXPECT_TRUE(phone.shows("Update not installed")) << fault;
+        EXPECT_EQ(runningCode, "first code") << fault;
+
+        network.route("RummyApp.so", Reply{good});
+        network.clearRequests();
+        start();
+        EXPECT_EQ(network.requestsTo("RummyApp.so").size(), 1U) << fault;
+        EXPECT_EQ(runningCode, "second code") << fault;
+        EXPECT_EQ(tables(), SECOND_TABLES) << fault;
+    }
+
+    network.clearRequests();
+    put(stored / MODULE_FILE, good.substr(0, good.size() - 30));
+    start();
+    EXPECT_EQ(runningCode, "first code");
+    EXPECT_TRUE(logged("The stored module is no whole module"));
+    EXPECT_FALSE(logged("another launcher"));
+}
+
+TEST_F(Launcher, APictureIsJudgedByTheSizeInItsHeaderBeforeItIsDecoded) {
+    put(package / "fenwa/version.xml", list({MODULE, TABLES, CONFIG, BANNER, {"fenwa/", "sheet.png"}}));
+    put(package / "fenwa/sheet.png", greyPicture(100, 100));
+    // Far more pixels than the sheet it replaces, or than any sheet, are refused; a little more is taken.
+    for (const auto& [width, height, isTaken] :
+         {std::tuple{5500U, 5500U, false}, {150U, 150U, false}, {130U, 130U, true}}) {
+        ASSERT_FALSE(platform::removePath(stored));
+        network.route("sheet.png", Reply{greyPicture(width, height)});
+        startWithPending({{"fenwa/", "sheet.png", "2.4.1"}, NEW_TABLES});
+        EXPECT_EQ(phone.shows("Update not installed"), !isTaken) << width;
+        EXPECT_EQ(readFile(stored / "fenwa/sheet.png").bytes == greyPicture(width, height), isTaken) << width;
+        EXPECT_EQ(tables() == SECOND_TABLES, isTaken) << width;
+    }
+
+    // One that came in before is put right at the next start.
+    put(stored / "fenwa/sheet.png", greyPicture(5500, 5500));
+    start();
+    EXPECT_EQ(readFile(stored / "fenwa/sheet.png").bytes, readFile(package / "fenwa/sheet.png").bytes);
+}
+
+TEST_F(Launcher, AnUpdateFetchesNoMoreFilesOrBytesAndTakesNoLongerThanThePackageAllows) {
+    // A list brings names in, and a later one raises them: then they are fetched.
+    std::vector<Entry> named{MODULE, TABLES, CONFIG, NEW_BANNER};
+    std::vector<Entry> raised{MODULE, TABLES, CONFIG, NEW_BANNER};
+    for (int file = 0; file <= 30; ++file) {
+        named.push_back({"fenwa/", fmt::format("extra{}.json", file), "1"});
+        raised.push_back({"fenwa/", fmt::format("extra{}.json", file), "2"});
+    }
+    network.route("extra", Reply{"[]"});
+    start();
+    checkServer(list(named));
+    start();
+    network.clearRequests();
+    checkServer(list(raised));
+    start();
+    EXPECT_TRUE(phone.shows("Update not installed"));
+    EXPECT_THAT(network.requestsTo("extra"), IsEmpty()) << "refused before anything is fetched";
+    raised.pop_back();
+    checkServer(list(raised));
+    start();
+    EXPECT_EQ(network.requestsTo("extra").size(), 30U) << "as many as one update may hold";
+    EXPECT_EQ(readFile(stored / "fenwa/extra29.json").bytes, "[]");
+
+    // A few times the package's game files, which weigh some 56 KB here.
+    ASSERT_FALSE(platform::removePath(stored));
+    const std::string large = "[" + std::string(200'000, ' ') + "]";
+    network.route("tables.json", Reply{large});
+    startWithPending({NEW_TABLES});
+    EXPECT_TRUE(phone.shows("Update not installed"));
+    EXPECT_EQ(tables(), FIRST_TABLES);
+
+    // However large what an earlier list installed, the deadline stays that of the largest update.
+    put(stored / "fenwa/tables.json", "[" + std::string(4'000'000, ' ') + "]");
+    network.route("tables.json", Reply::stall());
+    put(stored / "fenwa/update.xml", list({NEW_TABLES}));
+    open();
+    const platform::Seconds began = clock.elapsed();
+    while (!phone.shows("Download failed") && clock.elapsed() - began < 10min)
+        clock.advance(1s);
+    EXPECT_LT(clock.elapsed() - began, 45s);
+}
+
+TEST_F(Launcher, AGameFileThatTheInstalledListNoLongerNamesIsDeleted) {
+    start();
+    const std::vector<std::string> unnamed{"fenwa/extra.json", "fenwa/banner/old.jpg"};
+    const std::vector<std::string> others{"fenwa/notes.txt", "fenwa/banner/old.pixels", "userdata.xml",
+                                          "kesto/extra.json"};
+    for (const auto& file : unnamed)
+        put(stored / file, "[]");
+    for (const auto& file : others)
+        put(stored / file, "mine");
+    startWithPending({NEW_TABLES});
+    EXPECT_EQ(tables(), SECOND_TABLES);
+    for (const auto& file : unnamed)
+        EXPECT_FALSE(pathExists(stored / file)) << file;
+    for (const auto& file : others)
+        EXPECT_EQ(readFile(stored / file).bytes, "mine") << file;
+    // The package's own files stay, though the list leaves them out.
+    EXPECT_EQ(config(), FIRST_CONFIG);
+    EXPECT_TRUE(pathExists(stored / "fenwa/banner/banner.jpg"));
+    EXPECT_EQ(runningCode, "first code");
+}
+
+TEST_F(Launcher, AnEntryThatWasRefusedStaysAtItsInstalledVersion) {
+    start();
+    startWithPending({MODULE, NEW_CONFIG, {"other", "tables.json", "2.4.1"}, BANNER});
+    EXPECT_EQ(config(), SECOND_CONFIG);
+    EXPECT_EQ(tables(), FIRST_TABLES);
+    checkServer(list({MODULE, NEW_CONFIG, NEW_TABLES, BANNER}));
+    start();
+    EXPECT_EQ(tables(), SECOND_TABLES) << "it was not taken for installed";
+}
+
+TEST_F(Launcher, WhatLiesInTheWayOfAStoredGameFileIsClearedByTheReinstall) {
+    start();
+    put(stored / "userdata.xml", "login");
+    for (const std::string planted : {"fenwa/tables.json", "common/RummyApp.so"}) {
+        ASSERT_FALSE(platform::removePath(stored / planted));
+        std::filesystem::create_directories(stored / planted / "inner");
+        start();
+        EXPECT_EQ(runningCode, "first code") << planted;
+        EXPECT_EQ(tables(), FIRST_TABLES) << planted;
+    }
+    ASSERT_FALSE(platform::removePath(stored / "fenwa/banner"));
+    put(stored / "fenwa/banner", "a file in the place of the folder");
+    start();
+    EXPECT_EQ(runningCode, "first code");
+    EXPECT_TRUE(readFile(stored / "fenwa/banner/banner.jpg").bytes == picture("banner.jpg"));
+    EXPECT_EQ(readFile(stored / "userdata.xml").bytes, "login");
+}
+
+TEST_F(Launcher, AnUpdateCutOffAfterAnyStepOfItsCommitComesBackAllOldOrAllNew) {
+    const std::string newList = list({NEW_MODULE, NEW_TABLES, NEW_CONFIG, BANNER});
+    const std::vector<std::pair<std::filesystem::path, std::string>> files{
+        {MODULE_FILE, module("second code", "2.4.10")},
+        {"fenwa/tables.json", SECOND_TABLES},
+        {"fenwa/AppConfig.xml", SECOND_CONFIG}};
+    bool wasWhole = false;
+    for (int steps = 0; !wasWhole; ++steps) {
+        ASSERT_FALSE(platform::removePath(stored));
+        start();
+        int asked = 0;
+        {
+            StagedUpdate update;
+            for (const auto& [file, bytes] : files) {
+                platform::AtomicFile& staged = update.stage(stored / file);
+                staged.append(bytes);
+                ASSERT_FALSE(staged.finish());
+            }
+            // As a kill would, once this many steps are done.
+            ASSERT_FALSE(
+                update.commit(stored / "fenwa/version.xml", newList, [&] { return asked++ < steps; }).error);
+        }
+        wasWhole = asked <= steps;
+        start();
+        const bool isNew = runningCode == "second code";
+        EXPECT_EQ(tables() == SECOND_TABLES, isNew) << steps;
+        EXPECT_EQ(config() == SECOND_CONFIG, isNew) << steps;
+        EXPECT_EQ(readFile(stored / "fenwa/version.xml").bytes == newList, isNew) << steps;
+        EXPECT_TRUE(isNew || !wasWhole) << steps;
+        for (const auto& [file, bytes] : files)
+            EXPECT_FALSE(pathExists((stored / file).concat(REPLACED_MARK))) << steps << " " << file;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "launcher/GreyPicture.h"
 #include "launcher/RummyAppContainer_Fenwa.h"
 #include "support/LocalServer.h"
 #include "support/PlatformTest.h"
@@ -211,6 +212,33 @@ struct OverLoopback : Package {
             playUntil([this] { return pathExists(storage.storageDirectory() / "orbel/update.xml"); }));
     }
 
+    /// Installs the package, and offers its list changed so for the next start.
+    void offerList(const std::function<void(std::string&)>& change) {
+        open();
+        ASSERT_TRUE(playUntil([this] { return phone.shows("LOGIN"); }));
+        std::string list = packaged("orbel/version.xml");
+        change(list);
+        ASSERT_FALSE(platform::removePath(storage.storageDirectory() / "orbel/update.xml"));
+        server.site.publish("/mobileappsv2/orbel/update.xml", {list});
+        phone.stage().dispatch(core::ShellEvent::CHECK_FOR_UPDATE_XML);
+        ASSERT_TRUE(
+            playUntil([this] { return pathExists(storage.storageDirectory() / "orbel/update.xml"); }));
+    }
+
+    /// Starts, and tells how long the update screen held the player from the login screen.
+    platform::Seconds startUntilLogin() {
+        open();
+        const platform::Seconds began = clock.elapsed();
+        EXPECT_TRUE(playUntil(
+            [this] {
+                if (phone.shows("Download failed"))
+                    phone.tap("Play");
+                return phone.shows("LOGIN");
+            },
+            10min, 1s));
+        return clock.elapsed() - began;
+    }
+
     bool isStored(const std::string& file) const {
         return readFile(storage.storageDirectory() / file).bytes == packaged(file);
     }
@@ -247,6 +275,74 @@ TEST_F(OverLoopback, AnEndlessFileOrOneThatSendsTheLoginElsewhereIsNotInstalled)
         EXPECT_TRUE(isStored("orbel/AppConfig.xml")) << file;
     }
 }
+
+TEST_F(OverLoopback, ManyNewNamesOrAHugePictureNeitherHoldTheStartNorTakeItsArt) {
+    const std::string tables = packaged("orbel/tables.json");
+    const auto withNames = [&tables](int count, std::string_view version) {
+        return [=](std::string& list) {
+            std::string entries;
+            for (int name = 0; name < count; ++name)
+                entries += fmt::format(
+                    R"(<file version="{}" path="orbel/">https://localhost/mobileappsv2/orbel/extra{}.json</file>)",
+                    version, name);
+            list = core::replaceFirst(list, "</AppFiles>", entries + "</AppFiles>");
+            const std::string address = ">https://localhost/mobileappsv2/orbel/tables.json<";
+            list.replace(list.rfind(R"(version=")", list.find(address)), 16, R"(version="2.4.9" )");
+        };
+    };
+    server.site.publish("/mobileappsv2/orbel/tables.json", {.body = tables + " "});
+    // A list brings names in and the next raises them, served so slowly that the update runs out of time.
+    // Those of one update may not stretch it, and more than one may hold are refused before anything is
+    // fetched.
+    for (const auto& [count, longestHold] : {std::pair{30, 45s}, {40, 10s}}) {
+        ASSERT_FALSE(platform::removePath(storage.storageDirectory()));
+        offerList(withNames(count, "1"));
+        startUntilLogin();
+        ASSERT_EQ(readFile(storage.storageDirectory() / "orbel/tables.json").bytes, tables + " ") << count;
+        for (int name = 0; name < count; ++name)
+            server.site.publish(
+                fmt::format("/mobileappsv2/orbel/extra{}.json", name),
+                {.body = "[" + std::string(8000, ' ') + "]", .tricklePiece = 64, .trickleEvery = 1s});
+        offerList(withNames(count, "2"));
+        const platform::Seconds held = startUntilLogin();
+        std::cout << count << " new names held the update screen for " << held.count() << " s\n";
+        EXPECT_LT(held, longestHold) << count;
+        EXPECT_FALSE(pathExists(storage.storageDirectory() / "orbel/extra0.json")) << count;
+    }
+
+    const std::string sheet = "orbel/1x/NewAppUISpriteSheet.png";
+    ASSERT_FALSE(platform::removePath(storage.storageDirectory()));
+    offer(sheet, {.body = greyPicture(5500, 5500)});
+    startUntilLogin();
+    EXPECT_TRUE(phone.shows("LOGIN"));
+    EXPECT_TRUE(isStored(sheet));
+}
+
+#ifdef RUMMY_DEVELOPMENT_KEY
+TEST_F(OverLoopback, AnErrorPageInPlaceOfTheModuleIsFetchedAgainAtTheNextStart) {
+    const std::string key = readFile(RUMMY_DEVELOPMENT_KEY).bytes;
+    PrivateKey developmentKey{};
+    ASSERT_EQ(key.size(), developmentKey.size());
+    std::ranges::copy(key, developmentKey.begin());
+    const std::string module = packaged("common/RummyApp.so");
+    const auto verified = verifyModule(module, BUILD_KEY);
+    ASSERT_TRUE(verified);
+    const std::string newer =
+        signModule(std::string(verified->code), verified->stamp.shellInterface, "2.4.9", developmentKey);
+
+    offer("common/RummyApp.so",
+          {.body = "<html><body><h1>200 OK</h1><p>Sign in to the network</p></body></html>",
+           .contentType = "text/html"});
+    open();
+    EXPECT_TRUE(playUntil([this] { return phone.shows("Update not installed"); }));
+    EXPECT_TRUE(playUntil([this] { return phone.shows("LOGIN"); }));
+    EXPECT_TRUE(isStored("common/RummyApp.so"));
+
+    server.site.publish("/mobileappsv2/common/RummyApp.so", {.body = newer});
+    startUntilLogin();
+    EXPECT_TRUE(readFile(storage.storageDirectory() / "common/RummyApp.so").bytes == newer);
+}
+#endif
 
 } // namespace
 } // namespace rummy::launcher

@@ -29,14 +29,25 @@ Digest digestOf(std::string_view bytes) {
     return result;
 }
 
+/// Reads a picture's file from its bytes, which it does not copy.
+struct PictureReader {
+    explicit PictureReader(std::string_view bytes)
+        : data(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))), buffer(&data),
+          // Naming the format keeps downloaded bytes away from every other decoder, and spares loading them
+          // all.
+          reader(&buffer, bytes.starts_with("\x89PNG") ? "PNG" : "JPEG") {
+        reader.setAutoDetectImageFormat(false);
+    }
+
+    QByteArray data;
+    QBuffer buffer;
+    QImageReader reader;
+};
+
 /// The picture in its file's bytes; none when they are not a PNG or JPEG file.
 std::optional<QImage> decodePicture(std::string_view bytes) {
-    // Naming the format keeps downloaded bytes away from every other decoder, and spares loading them all.
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, bytes.starts_with("\x89PNG") ? "PNG" : "JPEG");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    PictureReader picture(bytes);
+    QImage image = picture.reader.read();
     if (image.isNull())
         return std::nullopt;
     return image;
@@ -57,7 +68,8 @@ void writeCache(const std::filesystem::path& cache, const Digest& digest, const 
             return;
         // A start that was ended while it wrote the cache may have left its pieces.
         (void)AtomicFile::removeUnfinished(cache);
-        AtomicFile out(cache);
+        // Damaged pixels fail their checksum and are made again, so the cache waits for no disk.
+        AtomicFile out(cache, Flush::Skip);
         out.append(file);
         (void)out.commit();
     });
@@ -99,6 +111,14 @@ std::optional<std::pair<PixelFile::Header, std::string>> readCache(const std::fi
 }
 
 } // namespace
+
+std::optional<Size> Bitmap::measure(std::string_view bytes) {
+    PictureReader picture(bytes);
+    const QSize size = picture.reader.size();
+    if (!size.isValid())
+        return std::nullopt;
+    return Size{static_cast<double>(size.width()), static_cast<double>(size.height())};
+}
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     auto image = decodePicture(bytes);

@@ -32,6 +32,9 @@ public:
     /// Laid out as a cache file holds them, pixels that come from no file, such as those built into the
     /// program; none when they are not such pixels.
     static std::optional<Bitmap> fromPixels(std::string_view pixels);
+    /// The size that a PNG or JPEG file's header gives, read without decoding the pixels; none for bytes that
+    /// are not one.
+    static std::optional<Size> measure(std::string_view bytes);
 
     Size size() const;
 

@@ -89,14 +89,16 @@ FileContent readFile(const fs::path& file) {
     return {std::move(bytes), std::nullopt};
 }
 
-std::string readFileEnd(const fs::path& file, std::size_t count) {
+namespace {
+
+std::string readRange(const fs::path& file, std::size_t count, bool isEnd) {
     FileError error;
     off_t size = 0;
     const Descriptor input = openRegular(file, error, size);
-    const off_t start = std::max<off_t>(size - static_cast<off_t>(count), 0);
+    const off_t start = isEnd ? std::max<off_t>(size - static_cast<off_t>(count), 0) : 0;
     if (error || lseek(input.number, start, SEEK_SET) != start)
         return {};
-    std::string bytes(static_cast<std::size_t>(size - start), '\0');
+    std::string bytes(std::min(static_cast<std::size_t>(size - start), count), '\0');
     std::size_t length = 0;
     while (length < bytes.size()) {
         const ssize_t read = ::read(input.number, bytes.data() + length, bytes.size() - length);
@@ -110,19 +112,29 @@ std::string readFileEnd(const fs::path& file, std::size_t count) {
     return bytes;
 }
 
+} // namespace
+
+std::string readFileEnd(const fs::path& file, std::size_t count) {
+    return readRange(file, count, true);
+}
+
+std::string readFileStart(const fs::path& file, std::size_t count) {
+    return readRange(file, count, false);
+}
+
 FileError writeFile(const fs::path& file, std::string_view bytes) {
     AtomicFile output(file);
     output.append(bytes);
     return output.commit();
 }
 
-FileError copyFile(const fs::path& source, const fs::path& target) {
+FileError copyFile(const fs::path& source, const fs::path& target, Flush flush) {
     FileError error;
     off_t size = 0;
     const Descriptor input = openRegular(source, error, size);
     if (error)
         return error;
-    AtomicFile output(target);
+    AtomicFile output(target, flush);
     output.appendFrom(input.number);
     return output.commit();
 }
@@ -132,6 +144,14 @@ FileError writePrivateFile(const fs::path& file, std::string_view bytes) {
     output.restrictToOwner();
     output.append(bytes);
     return output.commit();
+}
+
+FileError syncFolderOf(const fs::path& path) {
+    const fs::path parent = path.parent_path();
+    const Descriptor folder(open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.number < 0 || fsync(folder.number) != 0)
+        return lastError();
+    return std::nullopt;
 }
 
 FileError removePath(const fs::path& path) {
@@ -154,7 +174,7 @@ std::optional<fs::path> pathInside(const fs::path& folder, std::string_view rela
     return folder / below;
 }
 
-AtomicFile::AtomicFile(const fs::path& target) : _target(target) {
+AtomicFile::AtomicFile(const fs::path& target, Flush flush) : _target(target), _flush(flush) {
     std::error_code reportedByOpen;
     fs::create_directories(target.parent_path(), reportedByOpen);
     // A new name each time, never one that is there already, and never through a link.
@@ -234,6 +254,10 @@ void AtomicFile::appendFrom(int input) {
 }
 
 FileError AtomicFile::finish() {
+    // On the disk before its name replaces the target's: a rename that reaches the disk first would leave the
+    // target empty after a power cut.
+    if (_descriptor >= 0 && !_error && _flush == Flush::Wait && fdatasync(_descriptor) != 0)
+        _error = lastError();
     if (_descriptor >= 0 && close(std::exchange(_descriptor, -1)) != 0 && !_error)
         _error = lastError();
     return _error;
@@ -248,7 +272,8 @@ FileError AtomicFile::commit() {
     if (rename(_staged.c_str(), _target.c_str()) != 0)
         return _error = lastError();
     _isCommitted = true;
-    return std::nullopt;
+    // The new name lives in the folder, which reaches the disk on its own.
+    return _flush == Flush::Wait ? syncFolderOf(_target) : std::nullopt;
 }
 
 bool AtomicFile::isStagedName(std::string_view name, std::string_view targetName) {

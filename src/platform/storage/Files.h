@@ -21,17 +21,28 @@ struct FileContent {
 FileContent readFile(const std::filesystem::path& file);
 /// At most the last `count` bytes; empty for a file that cannot be read.
 std::string readFileEnd(const std::filesystem::path& file, std::size_t count);
+/// At most the first `count` bytes; empty for a file that cannot be read.
+std::string readFileStart(const std::filesystem::path& file, std::size_t count);
+
+/// Whether a write waits until its bytes and its name are on the disk. Only a file that is checked whenever
+/// it is read, and made again when it is damaged, may do without, as a copy of the package's or a cache does:
+/// a power cut may then leave it empty or torn.
+enum class Flush : bool { Skip, Wait };
 
 /// Replaces the file in one step, making its folder first: a reader finds the old content or the new, never a
-/// part.
+/// part, and so does the next start after a power cut.
 [[nodiscard]] FileError writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Replaces `target` in one step, as `writeFile` does, with the content of the regular file `source`. The
 /// system copies the bytes itself where it can, so that a large file passes through no buffer of the app.
-[[nodiscard]] FileError copyFile(const std::filesystem::path& source, const std::filesystem::path& target);
+[[nodiscard]] FileError copyFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                                 Flush flush = Flush::Wait);
 
 /// As `writeFile`, for a secret: from its first byte on, only the file's owner can read it.
 [[nodiscard]] FileError writePrivateFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Brings to the disk what the folder of `path` holds: the names that were made, replaced or deleted in it.
+[[nodiscard]] FileError syncFolderOf(const std::filesystem::path& path);
 
 /// Deletes a file, or a folder with everything in it. What does not exist counts as deleted.
 [[nodiscard]] FileError removePath(const std::filesystem::path& path);
@@ -43,14 +54,15 @@ std::optional<std::filesystem::path> pathInside(const std::filesystem::path& fol
                                                 std::string_view relative);
 
 /// A file written piece by piece beside its target, under a name of its own (the target's name,
-/// `STAGED_MARK` and eight hexadecimal digits), which replaces the target at `commit`. Dropped before that,
-/// it leaves the target untouched and deletes what it wrote. A target that is a link is replaced by the file,
-/// and what it points at is left alone.
+/// `STAGED_MARK` and eight hexadecimal digits), which replaces the target at `commit`, the bytes and the new
+/// name both on the disk when it returns, so that a power cut leaves the old file or the new. Dropped before
+/// that, it leaves the target untouched and deletes what it wrote. A target that is a link is replaced by the
+/// file, and what it points at is left alone.
 class AtomicFile {
 public:
     static constexpr std::string_view STAGED_MARK = ".staged-";
 
-    explicit AtomicFile(const std::filesystem::path& target);
+    explicit AtomicFile(const std::filesystem::path& target, Flush flush = Flush::Wait);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile();
@@ -82,6 +94,7 @@ private:
     std::uintmax_t _size = 0;
     bool _isCreated = false;
     bool _isCommitted = false;
+    Flush _flush;
     FileError _error;
 };
 

@@ -26,10 +26,10 @@ Handle Storage::read(Object& owner, fs::path file, std::function<void(FileConten
     return owner.later([file = std::move(file), onDone = std::move(onDone)] { onDone(readFile(file)); });
 }
 
-Handle Storage::copy(Object& owner, fs::path source, fs::path target, std::function<void(FileError)> onDone) {
-    return owner.later([source = std::move(source), target = std::move(target), onDone = std::move(onDone)] {
-        onDone(copyFile(source, target));
-    });
+Handle Storage::copy(Object& owner, fs::path source, fs::path target, std::function<void(FileError)> onDone,
+                     Flush flush) {
+    return owner.later([source = std::move(source), target = std::move(target), onDone = std::move(onDone),
+                        flush] { onDone(copyFile(source, target, flush)); });
 }
 
 std::uintmax_t Storage::freeSpace() const {

@@ -28,7 +28,7 @@ public:
     static Handle read(Object& owner, std::filesystem::path file, std::function<void(FileContent)> onDone);
     /// Replaces the target in one step.
     static Handle copy(Object& owner, std::filesystem::path source, std::filesystem::path target,
-                       std::function<void(FileError)> onDone);
+                       std::function<void(FileError)> onDone, Flush flush = Flush::Wait);
 
     /// Bytes that can still be written to the storage directory.
     std::uintmax_t freeSpace() const;
