@@ -206,6 +206,7 @@ void QVMobileApp::endSession() {
     _walletPoll.cancel();
     _sessionPoll.cancel();
     _communicator->stopSessionCheck();
+    _communicator->closeLobbySocket();
 }
 
 } // namespace rummy::app

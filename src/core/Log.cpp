@@ -3,6 +3,7 @@
 #include "core/Deployment.h"
 #include "core/Global.h"
 #include "core/Lib.h"
+#include "platform/Clock.h"
 #include "platform/EventScope.h"
 #include "platform/net/Network.h"
 
@@ -35,12 +36,25 @@ bool isUploadDue() {
 
 void uploadHeldLines(const std::string& heading) {
     LogVO& holder = Global::logHolder;
+    holder.waitingUpload.cancel();
     const std::string text =
         (holder.waitingHeading.empty() ? heading : std::exchange(holder.waitingHeading, {})) + "\n" +
         holder.getMessage();
     holder.lastUpload = Lib::getTimer();
     holder.clearMessages();
     Log::upload(text);
+}
+
+/// Held lines go up when the gap ends, not with whatever line comes after it.
+void uploadWhenDue(const std::string& heading) {
+    LogVO& holder = Global::logHolder;
+    if (isUploadDue())
+        return uploadHeldLines(heading);
+    if (holder.waitingUpload.isActive())
+        return;
+    const std::chrono::duration<double, std::milli> rest(UPLOAD_GAP - (Lib::getTimer() - *holder.lastUpload));
+    holder.waitingUpload = platform::Handle(
+        platform::Clock::current().startTimer(rest, 1, [heading] { uploadHeldLines(heading); }));
 }
 
 } // namespace
@@ -66,16 +80,15 @@ void Log::captureFailures() {
 }
 
 void Log::LogInfo(int tableId) {
-    if (isUploadDue())
-        uploadHeldLines(fmt::format("Stored Logs for :: {}", tableId));
+    uploadWhenDue(fmt::format("Stored Logs for :: {}", tableId));
 }
 
 void Log::logAllInfo(std::string_view reason) {
     std::string heading = fmt::format("Stored Logs :: {} :: {}", reason, Lib::secondsSinceStart());
-    if (isUploadDue())
-        uploadHeldLines(heading);
-    else if (Global::logHolder.waitingHeading.empty())
-        Global::logHolder.waitingHeading = std::move(heading);
+    // The first reason to wait is the one that the upload gives.
+    if (!isUploadDue() && Global::logHolder.waitingHeading.empty())
+        Global::logHolder.waitingHeading = heading;
+    uploadWhenDue(heading);
 }
 
 void Log::checkForShareObjectLogData() {

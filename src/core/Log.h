@@ -35,7 +35,7 @@ public:
     /// Makes every exception that escapes a listener, timer, touch or completion a line of this log.
     static void captureFailures();
 
-    /// Uploads the held lines at once, or with the next upload if the last was too recent.
+    /// Uploads the held lines at once, or when the gap since the last upload ends if that was too recent.
     static void logAllInfo(std::string_view reason = {});
 
     /// Uploads the lines that an earlier run left under the current alias, unless they have gone up already.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Task.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +26,8 @@ public:
     std::optional<double> lastUpload;
     /// The heading of an upload that had to wait for the next one.
     std::string waitingHeading;
+    /// The upload that waits for the end of the gap since the last.
+    platform::Handle waitingUpload;
 
 private:
     void rememberLastRun();

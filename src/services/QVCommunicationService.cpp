@@ -237,11 +237,10 @@ void QVCommunicationService::sendTourneyRegisterRequest(const model::TourneyRegi
 }
 
 bool QVCommunicationService::createLobbySocket() {
-    if (_lobbySocket) {
-        Log::LogMessage("createLobbySocket on the open connection at :" + core::Lib::secondsSinceStart());
-        updateSessionAfterLobbyData();
-        return true;
-    }
+    if (_lobbySocket)
+        Log::LogMessage("createLobbySocket in place of an earlier login's at :" +
+                        core::Lib::secondsSinceStart());
+    closeLobbySocket();
     if (GameProps::IS_STANDALONE)
         _lobbySocket = platform::makeOwned<LobbySocketStandalone>();
     else
@@ -256,7 +255,14 @@ bool QVCommunicationService::createLobbySocket() {
     listen(*_lobbySocket, AppServerEvent::SERVER_RECONNECTED, [this] { onServerReconnected(); });
     dispatch(AppHandlerEvent::HANDLE_SERVER_CONNECTING);
     _lobbySocket->initialise();
-    return false;
+    return std::exchange(_hasHadLobbySocket, true);
+}
+
+void QVCommunicationService::closeLobbySocket() {
+    _lobbySocket.reset();
+    // The next connection starts as the first did.
+    _lastDisconnectTime.reset();
+    _isReconFlag = true;
 }
 
 void QVCommunicationService::onServerDisconnected() {

@@ -50,9 +50,12 @@ public:
 
     // The lobby connection. Before it exists, and while it is down, these requests are lost.
 
-    /// Opens the connection, which then stays for the run. True when it existed, and only the session was
-    /// refreshed.
+    /// Opens the connection of the login that has just completed, in place of any earlier login's, so that
+    /// nothing the server still says for an earlier account is heard. True when an earlier login of the run
+    /// had one.
     bool createLobbySocket();
+    /// Ends the connection with its login, without a notice.
+    void closeLobbySocket();
     /// A table configuration, or a table's hash key as text.
     void sendJoinRequest(const core::Json& tableConfig);
     void sendWatchRequest(const core::Json& tableConfig);
@@ -89,6 +92,7 @@ private:
     /// What "client_ready" says as `is_reconnect`.
     bool _isReconFlag = true;
     std::optional<platform::Seconds> _lastDisconnectTime;
+    bool _hasHadLobbySocket = false;
 };
 
 } // namespace rummy::services

@@ -28,6 +28,10 @@ constexpr Seconds PROBE_DELAY = 1s;
 /// their returns.
 constexpr int QUICK_ATTEMPTS = 5;
 constexpr Seconds LONGEST_WAIT = 30s;
+/// A connection counts as held, and the attempts start again at the first pace, once it has carried traffic
+/// for this long. A worker that crashes behind a balancer takes each connection and resets it at once: each
+/// of those is a failed attempt like a refused one.
+constexpr Seconds HELD_FOR = 10s;
 /// A longer wait is drawn from this share of its step up to the whole, so that players who lost the server
 /// together do not come back in step. In thousandths.
 constexpr std::uint32_t LEAST_SHARE = 700;
@@ -146,7 +150,7 @@ void ServerSocketIO::onConnect() {
     clearNoEchoFlag();
     _connectTimeout.cancel();
     _isConnected = true;
-    _failedAttempts = 0;
+    _connectedAt = now();
     createEchoTimers();
     if (std::exchange(_wasConnectedBefore, true))
         core::Log::logAllInfo();
@@ -211,6 +215,8 @@ void ServerSocketIO::createEchoTimers() {
 void ServerSocketIO::handleEchoReceived(bool isEchoAnswer) {
     _lastTrafficTime = now();
     _echoCounter = 1;
+    if (_failedAttempts > 0 && _isConnected && _lastTrafficTime - _connectedAt >= HELD_FOR)
+        _failedAttempts = 0;
     if (!isEchoAnswer && !_isFirstAfterConnect)
         return;
     _pendingEcho = after(ECHO_DELAY, [this] { sendEcho(); });

@@ -8,7 +8,8 @@ namespace rummy::transport {
 
 /// The connection to the lobby or to one table. It raises `ServerEvent`s, watches the line with echoes, and
 /// after a loss waits for the internet and asks its owner to start again: at once for the first few attempts,
-/// then after a longer wait for each that failed, up to about 30 s.
+/// then after a longer wait for each that failed, up to about 30 s. A connection that does not hold for some
+/// seconds of traffic counts as failed.
 class ServerSocketIO : public platform::EventDispatcher {
 public:
     /// Opens a new connection in place of any that exists.
@@ -64,8 +65,9 @@ private:
     platform::Slot _pendingEcho;
 
     platform::Seconds _disconnectionTime{};
-    /// Attempts in a row that have come to nothing since the last connect.
+    /// Attempts in a row that have come to nothing, or to a connection that did not hold.
     int _failedAttempts = 0;
+    platform::Seconds _connectedAt{};
     platform::Slot _probeDelay;
     platform::Owned<NetConnectionMonitor> _monitor;
 };

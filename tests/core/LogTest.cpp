@@ -80,6 +80,30 @@ TEST_F(LogTest, AFloodOfLinesGoesUpInAFewBatchesAMinuteAndNoLineIsLost) {
     EXPECT_EQ(uploaded + Global::logHolder.size(), 601U);
 }
 
+TEST_F(LogTest, LinesHeldByTheGapGoUpWhenItEndsWithoutWaitingForAnother) {
+    writeLines(15);
+    clock.advance(5s);
+    writeLines(15);
+    EXPECT_EQ(uploads().size(), 1U);
+
+    clock.advance(14999ms);
+    EXPECT_EQ(uploads().size(), 1U);
+    clock.advance(1ms);
+    ASSERT_EQ(uploads().size(), 2U);
+    EXPECT_THAT(uploads()[1], StartsWith("Stored Logs for :: 0\n"));
+    EXPECT_EQ(std::ranges::count(uploads()[1], '\n'), 16);
+    EXPECT_EQ(Global::logHolder.size(), 0U);
+
+    // A reason that waits goes up with its own heading.
+    clock.advance(1s);
+    Log::logAllInfo("From No Echo");
+    clock.advance(19s);
+    ASSERT_EQ(uploads().size(), 3U);
+    EXPECT_EQ(uploads()[2], "Stored Logs :: From No Echo :: 21.00\n");
+    clock.advance(1min);
+    EXPECT_EQ(uploads().size(), 3U);
+}
+
 TEST_F(LogTest, LinesOfAKilledRunGoUpOnceAfterTheNextLogin) {
     Global::alias = "../asha";
     Log::LogMessage("before the kill");

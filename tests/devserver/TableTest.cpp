@@ -167,6 +167,25 @@ TEST_F(Table, AHangingServerHoldsWhatItHearsAndWouldSayUntilItAnswersAgain) {
     EXPECT_EQ(rules::flatten(server.hand()).size(), 14U);
 }
 
+/// As over TCP, nothing that the server writes once it answers again overtakes what it held.
+TEST_F(Table, WhatAHangingServerHeldGoesOutBeforeAnythingItSaysAfter) {
+    sitAt(server.game("101", 2));
+    runUntilTurn();
+    heard.clear();
+    server.house.hangingSockets.insert(Channel::Table);
+    server.send(Channel::Table, "announcement", {{"message", "held"}});
+    clock.advance(5s);
+    server.house.hangingSockets.clear();
+    // Before the server's next look at what it holds.
+    server.send(Channel::Table, "announcement", {{"message", "after"}});
+    clock.advance(1s);
+    std::vector<std::string> announced;
+    for (const auto& [channel, name, data] : heard)
+        if (name == "announcement")
+            announced.push_back(core::textAt(data, "message"));
+    EXPECT_THAT(announced, ElementsAre("held", "after"));
+}
+
 TEST_F(Table, APlayerWithoutAConnectionIsWaitedForOnce) {
     server.stack({});
     sitAt(server.game("101", 2));

@@ -137,6 +137,22 @@ TEST_F(FailingSite, NothingThatWasAskedForOneAccountReachesTheNext) {
     EXPECT_FALSE(phone.shows("Unregister"));
 }
 
+TEST_F(FailingSite, ALoginsLobbyConnectionEndsWithItAndTheNextLoginHasItsOwn) {
+    devserver::Account& ravi = local.house.accounts.add("ravi", "rummy123");
+    enterLobby();
+    ASSERT_EQ(local.connections(Channel::Lobby).size(), 1U);
+    logOut();
+    clock.advance(1min);
+    EXPECT_THAT(local.connections(Channel::Lobby), testing::IsEmpty()) << "and none is tried again";
+
+    logIn("ravi", "rummy123");
+    waitUntil([this] { return !phone.shows("LOGIN"); }, 10s);
+    const auto lobbies = local.connections(Channel::Lobby);
+    ASSERT_EQ(lobbies.size(), 1U);
+    EXPECT_EQ(lobbies[0]->account, &ravi);
+    EXPECT_THAT(local.received("session_id"), testing::SizeIs(2)) << "one for each connection";
+}
+
 struct GatewayCase {
     int status;
     std::string skin;

@@ -1,7 +1,9 @@
 #include "model/GameMessageModel.h"
 #include "model/events/AppGameEvent.h"
 #include "model/events/AppHandlerEvent.h"
+#include "model/events/AppServerEvent.h"
 #include "model/events/Requests.h"
+#include "services/LoginTerm.h"
 #include "services/QVCommunicationService.h"
 #include "services/QVGameCommunicationService.h"
 #include "support/GameTest.h"
@@ -54,6 +56,8 @@ struct Table : platform::Object {
         listen(*connection, AppHandlerEvent::HANDLE_GAMESERVER_RECONNECT,
                [this] { lossHeardAt = platform::Clock::current().elapsed(); });
     }
+
+    int connects() const { return static_cast<int>(std::ranges::count(heard, "connected")); }
 
     bool hasHeard(std::string_view messageClass, std::size_t times = 1) const {
         return std::ranges::count(heard, messageClass) >= static_cast<std::ptrdiff_t>(times);
@@ -227,6 +231,113 @@ TEST_F(OverLoopback, ARefusingServerIsTriedLessAndLessOftenAndTheTableComesBackO
     // so a busy machine adds seconds: the exact bound is held against the fake network, where time is the
     // test's.
     EXPECT_LE(clock.elapsed() - since, 40s);
+}
+
+/// Gateways, rate limiters and servers under load answer the forms with statuses and JSON of their own, some
+/// of which look like the site's answers.
+TEST_F(OverLoopback, AFormAnswerWithAnErrorStatusIsTheSitesOnlyWithTheFormsOwnError) {
+    std::map<std::string, Json> replies;
+    int loginErrors = 0;
+    owner.listen(lobby, AppHandlerEvent::HANDLE_SERVER_MESSAGES, [&](const Json& reply) {
+        if (core::textAt(reply, "messageName") != "Players")
+            replies[core::textAt(reply, "messageName")] = reply;
+    });
+    owner.listen(lobby, model::AppServerEvent::HANDLE_LOGIN_ERROR, [&] { ++loginErrors; });
+    const auto post = [&](const LoopbackSocketIo::WebAnswer& answer) {
+        server.webAnswers["/account/login"] = server.webAnswers["/account/register"] = answer;
+        replies.clear();
+        loginErrors = 0;
+        lobby.requestLogin("asha", "secret");
+        lobby.sendRegisterRequest({.username = "asha", .email = "asha@example.in", .password = "secret"});
+        // One outcome for each form.
+        ASSERT_TRUE(waitForRealEvents([&] { return replies.size() + loginErrors == 2; }));
+    };
+
+    const Json refusal{
+        {"error", true}, {"error_code", "too_many_attempts"}, {"error_msg", "Try again later"}};
+    const char* notTheSites[] = {R"({"message":"Internal server error"})",
+                                 R"({"account_id":7,"username":"asha","session_id":"S1"})",
+                                 R"({"error":"Too Many Requests"})", "<html>Service Unavailable</html>"};
+    for (const int status : {429, 502, 503}) {
+        for (const char* body : notTheSites) {
+            SCOPED_TRACE(fmt::format("{} {}", status, body));
+            post({status, body});
+            EXPECT_EQ(loginErrors, 1) << "the login's outcome for a site out of reach";
+            EXPECT_THAT(replies, ElementsAre(testing::Pair("registration", json(R"({"error":"error",
+                "error_code":"error","messageName":"registration"})"))));
+        }
+        SCOPED_TRACE(status);
+        post({status, refusal.dump()});
+        EXPECT_EQ(loginErrors, 0);
+        for (const char* name : {"Login", "registration"})
+            EXPECT_EQ(core::textAt(replies[name], "error_code"), "too_many_attempts") << name;
+    }
+}
+
+TEST_F(OverLoopback, AServerThatResetsEachConnectionAMomentLaterIsTriedLessAndLessOften) {
+    open();
+    server.resetsSocketsAfter = 200ms;
+    server.close();
+    std::vector<std::ptrdiff_t> attempts;
+    const int socketsBefore = server.sockets();
+    for (int minute = 0; minute < 3; ++minute) {
+        const auto before = std::ranges::count(server.webRequests(), "/socket.io/1/");
+        const Seconds end = clock.elapsed() + 1min;
+        waitFor([&] { return clock.elapsed() >= end; }, 100ms);
+        attempts.push_back(std::ranges::count(server.webRequests(), "/socket.io/1/") - before);
+    }
+    RecordProperty("attempts a minute", testing::PrintToString(attempts));
+    EXPECT_GE(table->connects(), 4) << "the server does take the connections";
+    EXPECT_LE(attempts[0], 11);
+    for (int minute = 1; minute < 3; ++minute)
+        EXPECT_LE(attempts[minute], 3) << "minute " << minute;
+    // The last may still be on its way.
+    EXPECT_GE(server.sockets() - socketsBefore, std::accumulate(attempts.begin(), attempts.end(), 0) - 1)
+        << "each attempt is taken";
+
+    // A connection that holds starts the count again: its loss is followed by the first pace.
+    server.resetsSocketsAfter.reset();
+    waitFor([this, connects = table->connects()] { return table->connects() > connects; }, 100ms);
+    const Seconds heldFrom = clock.elapsed();
+    waitFor([&] { return clock.elapsed() >= heldFrom + 15s; }, 100ms);
+    const int connects = table->connects();
+    const Seconds lostAt = clock.elapsed();
+    server.close();
+    waitFor([&] { return table->connects() > connects; }, 100ms);
+    // Where the count went on, the wait would be 21 s at the least.
+    EXPECT_LE(clock.elapsed() - lostAt, 10s);
+}
+
+/// A lobby server answers an account's session late: after that player has logged out, and another in.
+TEST_F(OverLoopback, NothingThatOneLoginsLobbyConnectionHearsReachesTheNext) {
+    std::vector<std::string> heard;
+    owner.listen(lobby, AppHandlerEvent::HANDLE_LOBBY_SOCKETSERVER_MESSAGE, [&](const Json& message) {
+        heard.push_back(core::textAt(core::member(message, "data"), "favorites"));
+    });
+    const auto logIn = [&](const std::string& session) {
+        services::LoginTerm::begin();
+        appModel.isValidSession = true;
+        appModel.sessionId = session;
+        const auto told = std::ranges::count(server.receivedClasses(), "session_id");
+        lobby.createLobbySocket();
+        ASSERT_TRUE(waitForRealEvents(
+            [&] { return std::ranges::count(server.receivedClasses(), "session_id") > told; }));
+    };
+    logIn("SESSION-A");
+    const int first = server.latestSocket();
+    // A's session ends.
+    services::LoginTerm::begin();
+    appModel.isValidSession = false;
+    logIn("SESSION-B");
+
+    server.sendOn(first, {packet("favorites", {{"favorites", "A's"}})});
+    server.send({packet("favorites", {{"favorites", "B's"}})});
+    ASSERT_TRUE(waitForRealEvents([&] { return !heard.empty(); }));
+    // Whatever was still on its way from the first has had time to arrive.
+    server.send({packet("favorites", {{"favorites", "B's again"}})});
+    ASSERT_TRUE(waitForRealEvents([&] { return heard.size() >= 2; }));
+    EXPECT_THAT(heard, ElementsAre("B's", "B's again"));
+    EXPECT_EQ(server.sockets(), 2) << "each login has a connection of its own";
 }
 
 TEST_F(OverLoopback, AfterAReconnectTheRecordIsTheServersInWhateverOrderItsMessagesCome) {

@@ -3,6 +3,8 @@
 #include "platform/storage/Files.h"
 #include "support/PlayTest.h"
 
+#include <fmt/format.h>
+
 namespace rummy::test {
 namespace {
 
@@ -94,6 +96,46 @@ TEST_F(ServerTrouble, AnErrorPageOnTheLoginIsAServerOutOfReachAndALaterAnswerLog
     EXPECT_EQ(local.received("client_ready").size(), 1U);
     EXPECT_EQ(local.received("session_id").size(), 1U);
     EXPECT_TRUE(appModel.isValidSession);
+}
+
+/// What a gateway or a rate limiter writes in front of the site, under a status of its own.
+TEST_F(ServerTrouble, AGatewaysAnswerToAFormIsAServerOutOfReachAndTheEntriesStay) {
+    constexpr const char* REGISTERED =
+        "Congratulation! You have been registered with us. Please login to play";
+    const std::vector<std::string> login{PLAYER, "rummy123"};
+    const std::vector<std::string> registration{"newplayer", "newplayer@example.in", "secret"};
+    start();
+    for (const int status : {429, 502, 503}) {
+        SCOPED_TRACE(status);
+        troubleWith(LOGIN_FORM, {Answer::GatewayJson, status});
+        troubleWith("/account/register", {Answer::GatewayJson, status});
+        fill(login);
+        press("LOGIN");
+        EXPECT_TRUE(phone.shows(UNREACHABLE));
+        EXPECT_FALSE(phone.shows("Please enter valid account details."));
+        EXPECT_EQ(entries(), login);
+
+        press("register");
+        fill(registration);
+        press("Register");
+        EXPECT_TRUE(phone.shows(UNREACHABLE));
+        EXPECT_FALSE(phone.shows(REGISTERED));
+        phone.screenshot(fmt::format("registration-gateway-{}", status));
+        press("Close");
+        EXPECT_EQ(entries(), registration) << "the form stays open as it was";
+        press("Close");
+    }
+    EXPECT_EQ(local.house.accounts.find("newplayer"), nullptr);
+
+    // A rate limiter's answer that looks like the site's logs nobody in.
+    network.route(LOGIN_FORM, Reply{R"({"account_id":1,"username":"demo","session_id":"S1"})", 429});
+    fill(login);
+    press("LOGIN");
+    clock.advance(20s);
+    EXPECT_TRUE(phone.shows("LOGIN"));
+    EXPECT_TRUE(phone.shows(UNREACHABLE));
+    EXPECT_FALSE(appModel.isValidSession);
+    EXPECT_EQ(entries(), login);
 }
 
 TEST_F(ServerTrouble, ARememberedSessionWithoutAServerOffersTheLoginScreen) {

@@ -98,7 +98,7 @@ TEST_F(RouterTest, TheFirstRunningTableIsReopenedOnceForEachLogin) {
     report(2);
     pickFromMenu("logout");
     press("Yes");
-    report(3);
+    EXPECT_FALSE(lobby().isConnected()) << "nothing is heard between the logins";
     logIn();
     report(4);
     EXPECT_THAT(reopened, ElementsAre("1", "4"));
@@ -120,9 +120,7 @@ TEST_F(RouterTest, NothingThatWasUnderWayOutlivesTheSession) {
     router().dispatch(AppUIEvent::SEND_JOIN_REQUEST, Json::object());
     network.answerCall("authentication.get_session_details", {{"account_id", 0}});
     clock.advance(30s);
-    lobby().send(
-        "join",
-        {{"key", core::textAt(*lobbyRow("101", 6), "hashmap")}, {"server_id", "1"}, {"table_id", "7"}});
+    EXPECT_FALSE(lobby().isConnected()) << "the answer to the join has no way in";
 
     EXPECT_EQ(inputs().size(), 2U) << "no wait, page or table lies over the login screen";
     EXPECT_FALSE(phone.shows("Do you really want to exit?"));

@@ -67,6 +67,12 @@ TEST_F(CommunicationServiceTest, PollsThePlayersAtTheirIntervalOrOnceWithoutOne)
     EXPECT_EQ(network.requestsTo("/players").size(), 4U);
 }
 
+TEST_F(CommunicationServiceTest, APlayersCountUnderAnErrorStatusIsNone) {
+    network.route("/players", Reply{"player_count=120", 429});
+    loadConfig();
+    EXPECT_THAT(takeReplies(), IsEmpty());
+}
+
 TEST_F(CommunicationServiceTest, ThePlayersCountIsHeardWhenALoginOvertakesIt) {
     // A remembered session completes its login while the first count is still on its way.
     network.route("/players", Reply{.body = "player_count=120", .delay = 1s});
@@ -212,7 +218,7 @@ TEST_F(LobbyConnectionTest, SendsEachRequestByteForByte) {
     service.sendSearchAndJoinRequest({"3216336337881145873", "7"});
     service.getPlayerTables();
     service.getPlayerState({"61", "5"});
-    EXPECT_TRUE(service.createLobbySocket());
+    service.updateSessionAfterLobbyData();
     appModel.isValidSession = false;
     service.updateSessionAfterLobbyData();
     service.updateSession();

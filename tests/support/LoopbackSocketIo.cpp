@@ -45,6 +45,11 @@ void LoopbackSocketIo::send(const std::vector<std::string>& packets) {
         write(_latest, packets);
 }
 
+void LoopbackSocketIo::sendOn(int socket, const std::vector<std::string>& packets) {
+    if (!_clients[socket].isStalled)
+        write(socket, packets);
+}
+
 void LoopbackSocketIo::sendBytes(std::string_view bytes) {
     _server.write(_latest, bytes);
 }
@@ -74,7 +79,9 @@ bool LoopbackSocketIo::readRequest(int client) {
     if (!isUpgrade) {
         const std::string path = request.substr(request.find(' ') + 1);
         _webRequests.push_back(path.substr(0, path.find_first_of("? ")));
-        if (!path.starts_with("/socket.io/"))
+        if (const auto answer = webAnswers.find(_webRequests.back()); answer != webAnswers.end())
+            _server.write(client, httpReply(answer->second.body, answer->second.status));
+        else if (!path.starts_with("/socket.io/"))
             _server.write(client, httpReply("ok"));
         else if (isRefusingSockets)
             _server.write(client, httpReply(R"({"message":"Internal server error"})", 502));
@@ -99,6 +106,8 @@ bool LoopbackSocketIo::readFrame(int client) {
         return false;
     const std::string packet = state.unread.substr(1, end - 1);
     state.unread.erase(0, end + 1);
+    if (resetsSocketsAfter && !std::exchange(state.hasSpoken, true))
+        _timers.after(*resetsSocketsAfter, [this, client] { _server.reset(client); });
     if (!packet.starts_with("4:::"))
         return true;
     const std::string messageClass = core::textAt(core::Json::parse(packet.substr(4)), "class");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "platform/Object.h"
 #include "support/qt/LoopbackServer.h"
 
 #include <map>
@@ -36,6 +37,9 @@ public:
 
     /// To the latest socket, as frames cut into writes as `writes` says.
     void send(const std::vector<std::string>& packets);
+    /// The same to an earlier socket, numbered as `latestSocket` tells; nothing if it has closed.
+    void sendOn(int socket, const std::vector<std::string>& packets);
+    int latestSocket() const { return _latest; }
     void sendBytes(std::string_view bytes);
     /// Closes the latest socket.
     void close() { _server.close(_latest); }
@@ -49,18 +53,30 @@ public:
     /// The class of each message that the client has sent, echoes left out.
     const std::vector<std::string>& receivedClasses() const { return _receivedClasses; }
 
+    /// What the site answers at a path (without its query) in place of "ok", as the site or whatever stands
+    /// in front of it writes it.
+    struct WebAnswer {
+        int status = 200;
+        std::string body;
+    };
+    std::map<std::string, WebAnswer> webAnswers;
+
     /// The packets that follow the connect packet at once on every new socket, as a busy server's do.
     std::vector<std::string> greeting;
     Writes writes = Writes::Apart;
     /// While set, every discovery is answered as a gateway does in front of a server that is down: a 502 with
     /// JSON of its own. The rest of the site answers.
     bool isRefusingSockets = false;
+    /// While set, every socket is reset that long after the client's first frame on it (sent once it has the
+    /// connect packet), on the test's clock, as by a worker that crashes behind a balancer.
+    std::optional<platform::Seconds> resetsSocketsAfter;
 
 private:
     struct Client {
         std::string unread;
         bool isSocket = false;
         bool isStalled = false;
+        bool hasSpoken = false;
     };
 
     void hear(int client, std::string_view bytes);
@@ -70,6 +86,7 @@ private:
     void write(int client, const std::vector<std::string>& packets);
 
     LoopbackServer _server;
+    platform::Object _timers;
     std::map<int, Client> _clients;
     int _latest = -1;
     int _sockets = 0;

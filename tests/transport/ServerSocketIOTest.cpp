@@ -237,7 +237,8 @@ TEST_F(ConnectionTest, ARefusingServerIsTriedAtOnceAFewTimesThenLessAndLessOften
         EXPECT_TRUE(table.isConnected());
         EXPECT_LE(clock.elapsed() - since, 30.1s);
 
-        // After a connect, the next loss starts at the first pace again.
+        // After a connection that has held, the next loss starts at the first pace again.
+        clock.advance(12s);
         client.timeline.clear();
         network.clearRequests();
         table.drop();
@@ -246,6 +247,26 @@ TEST_F(ConnectionTest, ARefusingServerIsTriedAtOnceAFewTimesThenLessAndLessOften
                     ElementsAre(testing::EndsWith("close"), testing::EndsWith("disconnect1"),
                                 testing::EndsWith("reconnect"), testing::EndsWith("connect")));
     }
+}
+
+/// A worker that crashes behind a balancer: every connection is taken, and reset a moment later.
+TEST_F(ConnectionTest, AConnectionThatDoesNotHoldCountsAsAFailedAttempt) {
+    const Client client(TABLE);
+    std::vector<std::size_t> attempts;
+    for (int minute = 0; minute < 3; ++minute) {
+        network.clearRequests();
+        for (const platform::Seconds end = clock.elapsed() + 1min; clock.elapsed() < end;) {
+            clock.advance(200ms);
+            if (table.isConnected())
+                table.drop();
+        }
+        attempts.push_back(network.requestsTo("/socket.io/").size());
+    }
+    RecordProperty("attempts a minute", testing::PrintToString(attempts));
+    EXPECT_LE(attempts[0], 11U);
+    EXPECT_LE(attempts[1], 3U);
+    EXPECT_LE(attempts[2], 3U);
+    EXPECT_GE(attempts[2], 2U);
 }
 
 TEST_F(ConnectionTest, ASilentLobbyWaitsLonger) {
@@ -326,7 +347,8 @@ TEST_F(ConnectionTest, ClosingEndsEverythingAtAnyStage) {
         close(client);
         client.timeline.clear();
         clock.advance();
-        EXPECT_EQ(clock.pendingCount(), 0U);
+        // The log's own upload may wait for its gap.
+        EXPECT_EQ(clock.pendingCount(), Global::logHolder.waitingUpload.isActive() ? 1U : 0U);
         EXPECT_FALSE(table.isConnected());
         EXPECT_THAT(client.timeline, IsEmpty());
     }
@@ -356,7 +378,8 @@ TEST_F(ConnectionTest, SurvivesDamagedPackets) {
     for (std::size_t round = 0; round < 3000; ++round) {
         server.lobby().sendPacket(round % 7 == 0 ? mutator.noise()
                                                  : mutator.mutate(packets[round % std::size(packets)]));
-        if (!server.lobby().isConnected())
+        // A connection that breaks at once is tried again later and later.
+        while (!server.lobby().isConnected())
             clock.advance(1s);
     }
     messages.clear();

@@ -19,8 +19,12 @@ using model::AppServerEvent;
 
 namespace {
 
-/// From here on the answer is a proxy's or a failing server's, not the site's own.
-constexpr int FIRST_SERVER_ERROR = 500;
+/// A gateway, a rate limiter or a failing server in front of the site answers with a status of its own, and
+/// often with JSON of its own that may even resemble the site's. Only the site's refusal of the form, with
+/// its error and its code, says more than that the site was not reached.
+bool isFromTheSite(const platform::HttpResponse& response, const Json& record) {
+    return response.isSuccess() || (core::hasValue(record, "error") && core::hasValue(record, "error_code"));
+}
 
 void logRegistration(platform::Form form) {
     std::erase_if(form, [](const auto& variable) { return variable.first == "password"; });
@@ -54,15 +58,13 @@ void QVHTTPRequestor::onResponse(const platform::HttpResponse& response, const s
 
     const std::string body = platform::repairUtf8(response.body);
     Json record = messageName == PLAYERS ? Lib::getVarsObject(body) : core::parseJson(body).value_or(Json());
-    if (messageName == REGISTRATION) {
+    if (messageName == REGISTRATION)
         Log::LogMessage("Registration Response recieved at ms:" + core::numberText(Lib::getTimer()));
-        // A record without an error means success, so an error page must not become an empty one.
-        if (!record.is_object())
-            return dispatch(AppServerEvent::HANDLE_HTTP_ERROR, false);
-    }
-    // An empty record would be a refusal, and tell the player that the password is wrong.
-    if (messageName == LOGIN && (!record.is_object() || response.status >= FIRST_SERVER_ERROR))
-        return dispatch(AppServerEvent::HANDLE_HTTP_ERROR, true);
+    // A login or registration record without an error is a success, and an empty login record a refusal
+    // that tells the player the password is wrong: what is not the site's answer goes as a failure.
+    const bool isForm = messageName == LOGIN || messageName == REGISTRATION;
+    if (!isFromTheSite(response, record) || (isForm && !record.is_object()))
+        return dispatch(AppServerEvent::HANDLE_HTTP_ERROR, messageName == LOGIN);
     if (!record.is_object())
         record = Json::object();
     record["messageName"] = messageName;

@@ -7,6 +7,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <fmt/format.h>
+#include <sys/socket.h>
 
 namespace rummy::test {
 namespace {
@@ -97,6 +98,15 @@ void LoopbackServer::write(int number, std::string_view bytes) {
 void LoopbackServer::close(int number) {
     if (QSslSocket* found = client(number))
         found->disconnectFromHost();
+}
+
+void LoopbackServer::reset(int number) {
+    if (QSslSocket* found = client(number)) {
+        // Without lingering, closing sends a reset in place of the end of the stream.
+        const linger none{.l_onoff = 1, .l_linger = 0};
+        setsockopt(static_cast<int>(found->socketDescriptor()), SOL_SOCKET, SO_LINGER, &none, sizeof none);
+        found->abort();
+    }
 }
 
 } // namespace rummy::test

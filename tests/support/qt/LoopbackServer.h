@@ -35,6 +35,8 @@ public:
     void write(int client, std::string_view bytes);
     /// Closes after what has been written.
     void close(int client);
+    /// Drops the connection with a reset, as the system does for a server that has crashed.
+    void reset(int client);
 
     /// Everything that clients have sent, decrypted.
     std::string received;

@@ -211,11 +211,11 @@ void Connection::sendError(const Refusal& refusal) {
 void Connection::sendPacket(std::string_view packet) {
     if (_isStalled || _phase != Phase::Frames)
         return;
-    const std::string frame = FRAME_START + std::string(packet) + FRAME_END;
-    if (!isHanging())
-        return _wire.write(frame);
-    _unsent += frame;
-    awaitAnswer();
+    // Behind what the stream still holds, as TCP would have it.
+    _unsent += FRAME_START + std::string(packet) + FRAME_END;
+    if (isHanging())
+        return awaitAnswer();
+    _wire.write(std::exchange(_unsent, {}));
 }
 
 bool Connection::isHanging() const {
