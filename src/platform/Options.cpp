@@ -57,7 +57,7 @@ constexpr std::array RULES{
              options.appType = value;
              return value == "cash" || value == "chip";
          }},
-    Rule{"--skin", "NAME", "fenwa, orbel or kesto", "{skin}",
+    Rule{"--skin", "NAME", "fenwa, orbel or kesto", "the skin of the last start, or at the first {skin}",
          [](Options& options, const std::string& value) {
              options.skin = value;
              return !value.empty();
@@ -69,8 +69,7 @@ constexpr std::array RULES{
              return !value.empty();
          }},
     Rule{"--location", "LAT,LON", "a fixed position in place of the position service",
-         "the position service; a desktop without one needs this option, as nobody plays without a "
-         "position",
+         "the position service, which most desktops lack: there is no play without a position",
          [](Options& options, const std::string& value) {
              const auto place = pairIn(value, ',', -180.0, 180.0);
              if (place)

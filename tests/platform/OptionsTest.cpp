@@ -32,9 +32,8 @@ TEST(Options, RefusalsNameTheOption) {
 
 TEST(Options, HelpGivesEachDefaultAndThatADesktopNeedsAPosition) {
     const std::string help = Options::help("kesto", "chip");
-    for (const char* line :
-         {"(default: 640x960, reduced to fit the monitor)", "(default: android)", "(default: chip)",
-          "(default: kesto)", "a desktop without one needs this option"})
+    for (const char* line : {"(default: 640x960, reduced to fit the monitor)", "(default: android)",
+                             "(default: chip)", "or at the first kesto)", "which most desktops lack"})
         EXPECT_THAT(help, testing::HasSubstr(line));
 }
 
