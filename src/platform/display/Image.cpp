@@ -20,6 +20,12 @@ struct TexturedNode : QSGNode {
     std::shared_ptr<QSGTexture> texture;
 };
 
+/// The border of a sliced picture in its pixels, which is never stretched; none without a slice.
+double borderPixels(const Region& region) {
+    const QRect& pixels = region.plain.rect;
+    return std::clamp(region.slice * region.density, 0.0, std::min(pixels.width(), pixels.height()) / 2.0);
+}
+
 } // namespace
 
 ImageItem::ImageItem() {
@@ -31,14 +37,14 @@ void ImageItem::show(std::shared_ptr<Region> region, const ColorMatrix& filter, 
     _filter = filter;
     setSize({size.width, size.height});
     _isChanged = true;
-    watchScale();
+    watchPlace();
     changed();
 }
 
 void ImageItem::setPrescaled(bool isPrescaled) {
     if (std::exchange(_isPrescaled, isPrescaled) == isPrescaled)
         return;
-    watchScale();
+    watchPlace();
     _isChanged = true;
     changed();
 }
@@ -123,7 +129,7 @@ QSGNode* ImageItem::reduced(QSGNode* into, double ratio) {
 
 /// Picks the reduced pixels anew when the picture's size on the screen reaches another step, whether it or an
 /// ancestor is scaled; and lays a sliced picture's cells anew on whole pixels when it or an ancestor moves.
-void ImageItem::watchScale() {
+void ImageItem::watchPlace() {
     const bool isSliced = _region && _region->slice > 0;
     if (!(_isPrescaled || isSliced) || std::exchange(_watched, window()) == window() || !window())
         return;
@@ -151,10 +157,7 @@ QSGNode* ImageItem::fill(QRgb color) const {
 
 ImageItem::Cells ImageItem::cells() const {
     // Without a slice the border cells are empty, and the middle one is the whole picture.
-    const QRectF& from = _region->plain.rect;
-    const double cut =
-        std::clamp(_region->slice * _region->density, 0.0, std::min(from.width(), from.height()) / 2);
-    const double border = std::min({cut / _region->density, width() / 2, height() / 2});
+    const double border = std::min({borderPixels(*_region) / _region->density, width() / 2, height() / 2});
     Cells cells{.xs = {0, border, width() - border, width()}, .ys = {0, border, height() - border, height()}};
     // A picture in one piece is drawn as the flock would draw it.
     if (!window() || !(_region->slice > 0))
@@ -188,10 +191,8 @@ QSGNode* ImageItem::picture() {
     auto* node = new TexturedNode;
     node->texture = source.pixels->textureFor(*window());
 
-    // Without a slice the border cells are empty, and the middle one is the whole picture.
     const QRectF from = source.rect;
-    const double cut =
-        std::clamp(_region->slice * _region->density, 0.0, std::min(from.width(), from.height()) / 2);
+    const double cut = borderPixels(*_region);
     const Cells onScreen = cells();
     if (_region->slice > 0)
         _drawnCells = onScreen;
@@ -224,7 +225,7 @@ QSGNode* ImageItem::picture() {
 void ImageItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange)
-        watchScale();
+        watchPlace();
     if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(_isWaitingToShow, false))
         update();
     if (change == ItemParentHasChanged)

@@ -50,7 +50,7 @@ private:
     std::optional<double> prescaledRatio(const QTransform& toScene) const;
     /// The node for reduced pixels: one, and no filtering, which the renderer takes its fastest way.
     QSGNode* reduced(QSGNode* node, double ratio);
-    void watchScale();
+    void watchPlace();
     QSGNode* fill(QRgb color) const;
     QSGNode* picture();
     /// Where the columns and the rows of a sliced picture's cells begin and end, in the item's points.
