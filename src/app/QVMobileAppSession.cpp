@@ -61,9 +61,12 @@ void QVMobileApp::checkInitialSession() {
 void QVMobileApp::onLocalDataLoaded(const Xml& file) {
     dispatch(GameUIEvent::REMOVE_UPDATER_MOVIE);
     if (file) {
-        // The lobby shows at once, under the notice that the session is being checked.
+        // The lobby shows at once, under the notice that the session is being checked. The keyring may be
+        // waiting for the player to unlock it, and nothing waits for it.
         prepareLobby();
-        RememberedSession::restore(*this, file, [this] { checkRememberedSession(); });
+        RememberedSession::restore(*this, file,
+                                   [this] { dispatch(AppControlEvent::REMEMBERED_PASSWORD_RECALLED); });
+        checkRememberedSession();
     } else {
         showLoginScreen();
     }

@@ -47,7 +47,7 @@ void RememberedSession::store(const model::Credentials& typed) {
                     Xml::escape(loginId)));
 }
 
-void RememberedSession::restore(platform::Object& owner, const Xml& file, platform::Callback onRestored) {
+void RememberedSession::restore(platform::Object& owner, const Xml& file, platform::Callback onPassword) {
     auto& model = QVAppModel::getInstance();
     model.sessionId = file.child("SessionValue").text();
     model::QVMessageModel::getInstance().rummyMessageVO.loginVO.sessionId = model.sessionId;
@@ -57,12 +57,15 @@ void RememberedSession::restore(platform::Object& owner, const Xml& file, platfo
     // Only earlier versions wrote the password into the file.
     model.storedPwd = file.child("password").text();
 
-    CredentialStore::current().recall(owner, model.storedUName,
-                                      [&model, onRestored](const std::string& password) {
-                                          if (model.storedPwd.empty())
-                                              model.storedPwd = password;
-                                          onRestored();
-                                      });
+    CredentialStore::current().recall(
+        owner, model.storedUName,
+        [&model, onPassword, login = model.storedUName](const std::string& password) {
+            // Meanwhile the player may have typed another login, or a password.
+            if (password.empty() || model.storedUName != login || !model.storedPwd.empty())
+                return;
+            model.storedPwd = password;
+            onPassword();
+        });
 }
 
 } // namespace rummy::app

@@ -14,8 +14,9 @@ struct RememberedSession {
     /// Keeps the model's session, and the typed login if the player wants to be remembered.
     static void store(const model::Credentials& typed);
 
-    /// Fills the models from the file, and calls back once the password has been looked up too.
-    static void restore(platform::Object& owner, const core::Xml& file, platform::Callback onRestored);
+    /// Fills the models from the file at once. The password is looked up in the credential store meanwhile,
+    /// which may wait for the player to unlock it: `onPassword` tells when it has come into the model.
+    static void restore(platform::Object& owner, const core::Xml& file, platform::Callback onPassword);
 };
 
 } // namespace rummy::app

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         const auto options = platform::Options::parse(std::vector<std::string>(argv + 1, argv + argc));
         if (!options.wantsHelp)
             return run(options);
-        fmt::print("{}", platform::Options::help());
+        fmt::print("{}", platform::Options::help(RUMMY_SKIN, RUMMY_APP_TYPE));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "rummy: {}\n", error.what());

@@ -35,7 +35,8 @@ struct Options {
 
     /// Reads the arguments that follow the program's name. Throws `BadOption`.
     static Options parse(std::span<const std::string> arguments);
-    static std::string help();
+    /// The options, each with its default; the edition's skin and app type are the build's.
+    static std::string help(std::string_view skin, std::string_view appType);
 };
 
 struct BadOption : std::runtime_error {

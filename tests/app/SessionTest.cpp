@@ -81,6 +81,33 @@ TEST_F(SessionTest, ARestartLogsInFromTheRememberedSession) {
         EXPECT_THAT(platform::readFile(file).bytes, testing::Not(HasSubstr(PASSWORD))) << file;
 }
 
+TEST_F(SessionTest, AKeyringThatWaitsForThePlayerHoldsUpNeitherTheSessionNorTheLoginScreen) {
+    start();
+    logIn("asha@example.org");
+    credentials.lock();
+    start();
+    EXPECT_TRUE(session.loginVO.success) << "the session is checked at once";
+    EXPECT_TRUE(lobby().isConnected());
+
+    // A session that has ended shows the login screen at once, and the password fills its field when the
+    // keyring answers.
+    network.answerCall(SESSION_CHECK, {{"account_id", 0}});
+    start();
+    EXPECT_TRUE(phone.shows("LOGIN"));
+    EXPECT_THAT(entries(), ElementsAre("asha@example.org", ""));
+    credentials.unlock();
+    clock.advance();
+    EXPECT_THAT(entries(), ElementsAre("asha@example.org", PASSWORD));
+
+    // Nor does a late answer replace what the player has typed meanwhile.
+    credentials.lock();
+    start();
+    fill({"asha@example.org", "typed"});
+    credentials.unlock();
+    clock.advance();
+    EXPECT_THAT(entries(), ElementsAre("asha@example.org", "typed"));
+}
+
 TEST_F(SessionTest, WithoutRememberMeNeitherLoginNorPasswordIsKept) {
     credentials.remember("earlier", "secret");
     start();

@@ -280,6 +280,104 @@ TEST_F(Rendering, AStretchedPanelKeepsItsBorderAndShowsItsMiddleFiltered) {
         }
 }
 
+/// Whether each channel of a colour lies between those of two others, give or take one.
+bool liesBetween(Color color, Color one, Color other) {
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        const auto channel = [shift](Color of) { return static_cast<int>(of >> shift & 0xFF); };
+        return channel(color) >= std::min(channel(one), channel(other)) - 1 &&
+               channel(color) <= std::max(channel(one), channel(other)) + 1;
+    });
+}
+
+TEST_F(Rendering, ThePanelsCellsMeetWithoutASeamAtAnyScale) {
+    // The panel's outermost corner pixels are clear, as a rounded panel's are, so that its corners are drawn
+    // filtered and its edges and middle, of one colour each, unfiltered.
+    constexpr std::uint32_t SIDE = 12;
+    constexpr std::uint32_t BORDER = 3;
+    std::string pixels;
+    for (std::uint32_t y = 0; y < SIDE; ++y)
+        for (std::uint32_t x = 0; x < SIDE; ++x) {
+            const bool isCorner = (x == 0 || x == SIDE - 1) && (y == 0 || y == SIDE - 1);
+            const bool isMiddle = std::min({x, y, SIDE - 1 - x, SIDE - 1 - y}) >= BORDER;
+            pixels.append(isCorner ? std::string_view("\0\0\0\0", 4)
+                                   : std::string_view(isMiddle ? "\x30\x90\xF0\xFF" : "\x40\x30\x20\xFF", 4));
+        }
+    const Texture rounded(Bitmap::fromPixels(PixelFile::write({.width = SIDE, .height = SIDE}, pixels,
+                                                              PixelFile::Effort::Quick))
+                              .value(),
+                          "rounded", {0, 0, SIDE, SIDE}, 1, BORDER);
+    constexpr Color EDGE = 0x203040;
+    constexpr Color MIDDLE = 0xF09030;
+
+    auto& canvas = phone.stage().add<Sprite>();
+    auto& picture = canvas.add<Image>(rounded);
+    struct Case {
+        double scale;
+        Point place;
+        Size size;
+        bool isGrey = false;
+        bool isTurned = false;
+    };
+    // In the second only the canvas changes: the picture has to see that its cells no longer meet on whole
+    // pixels.
+    for (const Case& shown :
+         {Case{1.6875, {10.3, 20.7}, {100.3, 60.6}}, Case{1.72, {10.3, 20.7}, {100.3, 60.6}},
+          Case{1.6875, {31.1, 7.45}, {57.7, 201.2}, true},
+          Case{1.6875, {40.3, 20.7}, {100.3, 60.6}, false, true}, Case{1.5, {12.25, 3.6}, {80.5, 40.3}},
+          Case{2.3, {3.3, 9.9}, {41.1, 33.3}, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "at a scale of " << shown.scale << ", " << shown.place.x << "," << shown.place.y
+                     << (shown.isGrey ? ", grey" : "") << (shown.isTurned ? ", turned" : ""));
+        canvas.setScale(shown.scale);
+        canvas.setRotation(shown.isTurned ? std::numbers::pi / 2 : 0);
+        canvas.setX(shown.isTurned ? phone.stage().screenWidth() : 0);
+        picture.setPosition(shown.place.x, shown.place.y);
+        picture.setWidth(shown.size.width);
+        picture.setHeight(shown.size.height);
+        if (const ColorMatrix filter = shown.isGrey ? ColorMatrix::grey() : ColorMatrix{};
+            picture.effectiveFilter() != filter)
+            picture.setFilter(filter);
+        const Color edge = shown.isGrey ? 0x303030 : EDGE;
+        const Color middle = shown.isGrey ? 0x909090 : MIDDLE;
+
+        // Every pixel across the panel through its middle, and along its border bands away from the corners.
+        const Rect bounds = picture.boundsIn(phone.stage());
+        const double band = BORDER * shown.scale / 2;
+        const auto pixelsAlong = [](double from, double to, const std::function<Point(double)>& at) {
+            std::vector<Point> points;
+            for (double step = std::floor(from) + 1.5; step < to - 1; ++step)
+                points.push_back(at(step));
+            return points;
+        };
+        const std::vector<Point> across = pixelsAlong(bounds.x, bounds.right(), [&](double x) {
+            return Point{x, std::floor(bounds.center().y) + 0.5};
+        });
+        const std::vector<Point> down = pixelsAlong(bounds.y, bounds.bottom(), [&](double y) {
+            return Point{std::floor(bounds.center().x) + 0.5, y};
+        });
+        const std::vector<Point> top = pixelsAlong(bounds.x + band, bounds.right() - band, [&](double x) {
+            return Point{x, std::floor(bounds.y + band) + 0.5};
+        });
+        const std::vector<Point> right = pixelsAlong(bounds.y + band, bounds.bottom() - band, [&](double y) {
+            return Point{std::floor(bounds.right() - band) + 0.5, y};
+        });
+        for (const auto& line : {across, down}) {
+            const std::vector<Color> colors = phone.colorsAt(line);
+            for (std::size_t index = 0; index < line.size(); ++index)
+                EXPECT_TRUE(liesBetween(colors[index], edge, middle))
+                    << std::hex << colors[index] << std::dec << " at " << line[index].x << ","
+                    << line[index].y;
+        }
+        for (const auto& line : {top, right}) {
+            const std::vector<Color> colors = phone.colorsAt(line);
+            for (std::size_t index = 0; index < line.size(); ++index)
+                EXPECT_TRUE(liesBetween(colors[index], edge, edge))
+                    << std::hex << colors[index] << std::dec << " at " << line[index].x << ","
+                    << line[index].y;
+        }
+    }
+}
+
 /// The least and the most that one channel shows over the middle of an area.
 std::pair<int, int> rangeOver(test::Phone& phone, const Rect& area) {
     const std::vector<int> channels = channelsOver(

@@ -30,5 +30,12 @@ TEST(Options, RefusalsNameTheOption) {
                     testing::ThrowsMessage<BadOption>(testing::HasSubstr(arguments[0])));
 }
 
+TEST(Options, HelpGivesEachDefaultAndThatADesktopNeedsAPosition) {
+    const std::string help = Options::help("kesto", "chip");
+    for (const char* line : {"(default: 640x960, reduced to fit the monitor)", "(default: android)",
+                             "(default: chip)", "or at the first kesto)", "which most desktops lack"})
+        EXPECT_THAT(help, testing::HasSubstr(line));
+}
+
 } // namespace
 } // namespace rummy::platform

@@ -71,7 +71,21 @@ void FakeCredentialStore::remember(const std::string& newLogin, const std::strin
 
 Handle FakeCredentialStore::recall(Object& owner, const std::string& askedLogin,
                                    std::function<void(const std::string&)> onPassword) {
-    return owner.later([onPassword, found = askedLogin == login ? password : ""] { onPassword(found); });
+    auto answer = [onPassword, found = askedLogin == login ? password : ""] { onPassword(found); };
+    if (!_isLocked)
+        return owner.later(answer);
+    auto waiting = std::make_shared<platform::Task>();
+    _waiting.push_back(owner.whileAlive([waiting, answer] {
+        if (waiting->isActive())
+            answer();
+    }));
+    return owner.own(waiting);
+}
+
+void FakeCredentialStore::unlock() {
+    _isLocked = false;
+    for (const platform::Callback& answer : std::exchange(_waiting, {}))
+        answer();
 }
 
 bool FakeSounds::add(const std::string& name, std::string_view wavFile) {

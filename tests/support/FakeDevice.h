@@ -57,8 +57,17 @@ struct FakeCredentialStore : platform::CredentialStore {
     platform::Handle recall(platform::Object& owner, const std::string& askedLogin,
                             std::function<void(const std::string&)> onPassword) override;
 
+    /// As a keyring that waits for the player to unlock it, which may be never: recalls are answered only
+    /// by `unlock`.
+    void lock() { _isLocked = true; }
+    void unlock();
+
     std::string login;
     std::string password;
+
+private:
+    bool _isLocked = false;
+    std::vector<platform::Callback> _waiting;
 };
 
 /// Notes which of the added sounds were played.

@@ -72,6 +72,10 @@ constexpr std::string_view FRAME = R"(<!doctype html><title>frame</title>
 <a href="about:blank" target="_top">an empty page</a>
 <script>addEventListener("click", () => setTimeout(() => top.location.href = "/settled", 300))</script>)";
 
+/// Says in its title how wide the page is laid out, in its own pixels.
+constexpr std::string_view MEASURED = R"(<!doctype html><meta name=viewport content='width=device-width'>
+<title>loading</title><script>addEventListener("load", () => document.title = "width " + innerWidth)</script>)";
+
 struct WebPages : test::PlatformTest {
     WebPages() {
         // The engine reads the certificate database once, as it starts.
@@ -86,6 +90,8 @@ struct WebPages : test::PlatformTest {
                       {"/restless", fill(RESTLESS)},
                       {"/framed", fill(FRAMED)},
                       {"/settled", "<title>settled</title>"},
+                      {"/measured", std::string(MEASURED)},
+                      {"/measured-again", std::string(MEASURED)},
                       {"/frame", fill(FRAME)}};
         site.redirects = {{"/jump", away() + "/landing"}};
         plain.pages = site.pages;
@@ -95,17 +101,20 @@ struct WebPages : test::PlatformTest {
     /// The same server under its other name is another origin.
     std::string away() const { return site.origin("127.0.0.1"); }
 
-    /// Opens the page as the cashier does, below a bar, and waits until it has a title.
-    test::EnginePage open(const std::string& path, const std::string& title = "ready") {
+    /// Opens the page as the cashier does, below a bar, and waits until it has that title, if one is given.
+    test::EnginePage open(const std::string& path, const std::string& title = "ready", double scale = 1) {
         WebView& view = page.emplace(Size{640, 960 - BAR}, std::vector<std::string>{"https://localhost/"});
         view.setY(BAR);
+        view.setPageScale(scale);
         owner.listen(view, WebView::LINK_ELSEWHERE,
                      [this](const std::string& address) { handed.push_back(address); });
         page.attach();
         if (!view.load("https://localhost" + path))
             throw std::runtime_error("the page did not open");
         test::EnginePage engine(phone.stage());
-        EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == title; })) << engine.title();
+        if (!title.empty()) {
+            EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == title; })) << engine.title();
+        }
         return engine;
     }
 
@@ -138,6 +147,24 @@ TEST_F(WebPages, TheEngineStartsAndDrawsUnderTheSoftwareRenderer) {
     open("/cashier");
     EXPECT_THAT(phone.stage().driverDescription(), testing::ContainsRegex("[Ss]oftware"));
     EXPECT_TRUE(waitUntilDrawn()) << std::hex << phone.colorAt(row(4));
+}
+
+TEST_F(WebPages, APageIsScaledAsAPhoneScalesItAndFitsTheViewsWidth) {
+    // The tall screen's canvas is 1.6875 times the small one's, and its page as wide in the page's pixels.
+    constexpr double SCALE = 1.6875;
+    const auto width = [](const std::string& title) {
+        return std::stod(title.substr(std::string("width ").size()));
+    };
+    test::EnginePage engine = open("/measured", "", SCALE);
+    ASSERT_TRUE(test::waitForRealEvents([&] { return engine.title().starts_with("width"); }))
+        << engine.title();
+    EXPECT_NEAR(width(engine.title()), 640 / SCALE, 1);
+
+    // And so is the next page.
+    engine.runScript("location.href = '/measured-again'");
+    ASSERT_TRUE(test::waitForRealEvents(
+        [&] { return engine.url().ends_with("/measured-again") && engine.title().starts_with("width"); }));
+    EXPECT_NEAR(width(engine.title()), 640 / SCALE, 1);
 }
 
 TEST_F(WebPages, AScriptHandsNothingToTheSystemBrowser) {

@@ -11,6 +11,9 @@ struct AppControlEvent {
     static constexpr Event<> LOGIN_SUCCESSFUL{"AppControlEventLoginSuccessful", Bubbles::Yes};
     static constexpr Event<> LOGIN_FAILURE{"AppControlEventLoginFailure", Bubbles::Yes};
     static constexpr Event<> HANDLE_SESSION_RESPONSE{"AppControlEventHandleSessionResponse", Bubbles::Yes};
+    /// The device's credential store has answered, later than the start: the model has the login's password.
+    static constexpr Event<> REMEMBERED_PASSWORD_RECALLED{"AppControlEventRememberedPasswordRecalled",
+                                                          Bubbles::Yes};
     static constexpr Event<> HANDLE_WALLET{"AppControlEventHandleWallet", Bubbles::Yes};
     static constexpr Event<> HANDLE_USER_PROFILE{"AppControlEventHandleUserProfile", Bubbles::Yes};
     static constexpr Event<> HANDLE_REGISTRATION_RESPONSE{"AppControlEventHandleRegistrationResponse",

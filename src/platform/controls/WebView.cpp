@@ -11,6 +11,9 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 #include <unistd.h>
 
 namespace rummy::platform {
@@ -138,6 +141,13 @@ bool WebView::takeTouch() {
     return std::exchange(_hasUnusedTouch, false) && isRecent;
 }
 
+void WebView::setPageScale(double scale) {
+    // The engine takes a quarter to five times.
+    _pageScale = std::isfinite(scale) ? std::clamp(scale, 0.25, 5.0) : 1;
+    if (_page)
+        _page->setProperty("pageScale", _pageScale);
+}
+
 bool WebView::load(const std::string& url) {
     if (!isWebAddress(url) || !isOnSites(url, _sites))
         return false;
@@ -155,6 +165,7 @@ bool WebView::load(const std::string& url) {
         }
         _page->setParentItem(&item());
         _page->setSize({_size.width, _size.height});
+        _page->setProperty("pageScale", _pageScale);
         _page->setProperty("guard",
                            QVariant::fromValue<QObject*>(new PageGuard(
                                [this](const QUrl& url, bool isLink) { return allowsPage(url, isLink); },

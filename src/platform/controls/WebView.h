@@ -28,6 +28,11 @@ public:
     bool load(const std::string& url);
     const std::string& url() const { return _url; }
 
+    /// As a phone's web view scales its pages by the screen's pixel ratio: each of the page's pixels is drawn
+    /// `scale` pixels wide, and the page lays itself out in the view's width divided by it.
+    void setPageScale(double scale);
+    double pageScale() const { return _pageScale; }
+
     Rect localBounds() const override { return {0, 0, _size.width, _size.height}; }
 
 private:
@@ -42,6 +47,7 @@ private:
     std::vector<std::string> _sites;
     std::string _url;
     std::unique_ptr<QQuickItem> _page;
+    double _pageScale = 1;
     bool _hasUnusedTouch = false;
     std::optional<Seconds> _touchLiftedAt;
 };

@@ -20,6 +20,12 @@ struct TexturedNode : QSGNode {
     std::shared_ptr<QSGTexture> texture;
 };
 
+/// The border of a sliced picture in its pixels, which is never stretched; none without a slice.
+double borderPixels(const Region& region) {
+    const QRect& pixels = region.plain.rect;
+    return std::clamp(region.slice * region.density, 0.0, std::min(pixels.width(), pixels.height()) / 2.0);
+}
+
 } // namespace
 
 ImageItem::ImageItem() {
@@ -31,13 +37,14 @@ void ImageItem::show(std::shared_ptr<Region> region, const ColorMatrix& filter, 
     _filter = filter;
     setSize({size.width, size.height});
     _isChanged = true;
+    watchPlace();
     changed();
 }
 
 void ImageItem::setPrescaled(bool isPrescaled) {
     if (std::exchange(_isPrescaled, isPrescaled) == isPrescaled)
         return;
-    watchScale();
+    watchPlace();
     _isChanged = true;
     changed();
 }
@@ -80,6 +87,7 @@ QSGNode* ImageItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
         return reduced(previous, *ratio);
     _isChanged = false;
     _drawnStep.reset();
+    _drawnCells.reset();
     const std::unique_ptr<QSGNode> replaced(previous);
     if (!_region || size().isEmpty())
         return nullptr;
@@ -120,13 +128,18 @@ QSGNode* ImageItem::reduced(QSGNode* into, double ratio) {
 }
 
 /// Picks the reduced pixels anew when the picture's size on the screen reaches another step, whether it or an
-/// ancestor is scaled.
-void ImageItem::watchScale() {
-    if (!_isPrescaled || std::exchange(_watched, window()) == window() || !window())
+/// ancestor is scaled; and lays a sliced picture's cells anew on whole pixels when it or an ancestor moves.
+void ImageItem::watchPlace() {
+    const bool isSliced = _region && _region->slice > 0;
+    if (!(_isPrescaled || isSliced) || std::exchange(_watched, window()) == window() || !window())
         return;
     connect(window(), &QQuickWindow::afterAnimating, this, [this] {
+        if (!isVisible() || !_region)
+            return;
+        if (_drawnCells && _region->slice > 0 && cells() != *_drawnCells)
+            update();
         // A flock looks after the pictures that it draws.
-        if (!_isPrescaled || !isVisible() || isFlocked())
+        if (!_isPrescaled || isFlocked())
             return;
         const std::optional<double> ratio = prescaledRatio();
         const std::optional<int> step = ratio ? std::optional(Region::reductionStep(*ratio)) : std::nullopt;
@@ -142,26 +155,59 @@ QSGNode* ImageItem::fill(QRgb color) const {
     return node;
 }
 
+ImageItem::Cells ImageItem::cells() const {
+    // Without a slice the border cells are empty, and the middle one is the whole picture.
+    const double border = std::min({borderPixels(*_region) / _region->density, width() / 2, height() / 2});
+    Cells cells{.xs = {0, border, width() - border, width()}, .ys = {0, border, height() - border, height()}};
+    // A picture in one piece is drawn as the flock would draw it.
+    if (!window() || !(_region->slice > 0))
+        return cells;
+
+    // Each edge along x lands on the window's x, or its y when turned; the same for edges along y.
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QTransform toPixels = itemTransform(nullptr, nullptr) * QTransform::fromScale(ratio, ratio);
+    const auto isNone = [](double value) { return std::abs(value) < 1e-9; };
+    const auto snap = [](std::array<double, 4>& edges, double factor, double offset) {
+        if (!(std::abs(factor) > 1e-9))
+            return;
+        for (double& edge : edges)
+            edge = (std::round(factor * edge + offset) - offset) / factor;
+        // A picture narrower than a pixel or two may lose its middle, never turn it inside out.
+        edges[1] = std::min(edges[1], edges[3]);
+        edges[2] = std::clamp(edges[2], edges[1], edges[3]);
+    };
+    if (isNone(toPixels.m12()) && isNone(toPixels.m21()) && toPixels.type() < QTransform::TxProject) {
+        snap(cells.xs, toPixels.m11(), toPixels.m31());
+        snap(cells.ys, toPixels.m22(), toPixels.m32());
+    } else if (isNone(toPixels.m11()) && isNone(toPixels.m22()) && toPixels.type() < QTransform::TxProject) {
+        snap(cells.xs, toPixels.m12(), toPixels.m32());
+        snap(cells.ys, toPixels.m21(), toPixels.m31());
+    }
+    return cells;
+}
+
 QSGNode* ImageItem::picture() {
     const Region::Source& source = _region->filtered(_filter);
     auto* node = new TexturedNode;
     node->texture = source.pixels->textureFor(*window());
 
-    // Without a slice the border cells are empty, and the middle one is the whole picture.
     const QRectF from = source.rect;
-    const double cut =
-        std::clamp(_region->slice * _region->density, 0.0, std::min(from.width(), from.height()) / 2);
-    const double border = std::min({cut / _region->density, width() / 2, height() / 2});
-    const auto cell = [](const QRectF& whole, double edge, int column, int row) {
-        const std::array xs{whole.left(), whole.left() + edge, whole.right() - edge, whole.right()};
-        const std::array ys{whole.top(), whole.top() + edge, whole.bottom() - edge, whole.bottom()};
-        return QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
-    };
+    const double cut = borderPixels(*_region);
+    const Cells onScreen = cells();
+    if (_region->slice > 0)
+        _drawnCells = onScreen;
+    const std::array xs{from.left(), from.left() + cut, from.right() - cut, from.right()};
+    const std::array ys{from.top(), from.top() + cut, from.bottom() - cut, from.bottom()};
     for (int index = 0; index < 9; ++index) {
-        const QRectF target = cell(boundingRect(), border, index % 3, index / 3);
-        if (target.isEmpty())
+        const int column = index % 3;
+        const int row = index / 3;
+        const QRectF target(QPointF(onScreen.xs[column], onScreen.ys[row]),
+                            QPointF(onScreen.xs[column + 1], onScreen.ys[row + 1]));
+        if (!(target.width() > 0 && target.height() > 0))
             continue;
-        const QRectF within = cell(from, cut, index % 3, index / 3);
+        const QRectF within(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
+        if (within.isEmpty())
+            continue;
         // A cell of one colour, as a panel's middle is, looks the same unfiltered, and is then only copied:
         // stretched and filtered over most of the screen it would cost a blend of every pixel, as often as
         // something moves over it.
@@ -179,7 +225,7 @@ QSGNode* ImageItem::picture() {
 void ImageItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange)
-        watchScale();
+        watchPlace();
     if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(_isWaitingToShow, false))
         update();
     if (change == ItemParentHasChanged)

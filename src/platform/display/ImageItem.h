@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -49,9 +50,19 @@ private:
     std::optional<double> prescaledRatio(const QTransform& toScene) const;
     /// The node for reduced pixels: one, and no filtering, which the renderer takes its fastest way.
     QSGNode* reduced(QSGNode* node, double ratio);
-    void watchScale();
+    void watchPlace();
     QSGNode* fill(QRgb color) const;
     QSGNode* picture();
+    /// Where the columns and the rows of a sliced picture's cells begin and end, in the item's points.
+    struct Cells {
+        std::array<double, 4> xs;
+        std::array<double, 4> ys;
+        bool operator==(const Cells&) const = default;
+    };
+    /// Moved to the nearest whole pixels of the window, where it shows the picture upright or turned by
+    /// quarters: the renderer rounds each cell's edges its own way, by whether the cell is filtered, so cells
+    /// that met between pixels left a column unpainted or painted twice.
+    Cells cells() const;
     void changed();
 
     std::shared_ptr<Region> _region;
@@ -63,6 +74,8 @@ private:
     /// The step of the reduced pixels that the node shows, if it shows any.
     std::optional<int> _drawnStep;
     QPointer<QQuickWindow> _watched;
+    /// Those of the cells that the node shows, for a sliced picture.
+    std::optional<Cells> _drawnCells;
     int _version = 0;
 };
 

@@ -4,6 +4,10 @@ import QtWebEngine
 // The platform sets `guard`, which decides where the page and its frames may go.
 WebEngineView {
     property var guard
+    // Set by the platform, as a phone's pixel ratio.
+    property real pageScale: 1
+
+    zoomFactor: pageScale
 
     onNavigationRequested: function (request) {
         const allowed = request.isMainFrame

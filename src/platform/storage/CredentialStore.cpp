@@ -9,9 +9,6 @@
 namespace rummy::platform {
 namespace {
 
-/// A locked keyring waits for the player to unlock it, and start-up must not wait for ever.
-constexpr Seconds RECALL_LIMIT = 20s;
-
 /// An entry is this prefix followed by the password.
 std::string prefixOf(const std::string& login) {
     return percentEncode(login) + ':';
@@ -32,7 +29,8 @@ public:
 
     Handle recall(Object& owner, const std::string& login,
                   std::function<void(const std::string&)> onPassword) override {
-        Handle waiting = owner.after(RECALL_LIMIT, [onPassword] { onPassword({}); });
+        // A locked keyring may wait for the player as long as it likes: nobody waits for it.
+        Handle waiting = owner.own(std::make_shared<Task>());
         auto* job = makeJob<QKeychain::ReadPasswordJob>();
         QObject::connect(
             job, &QKeychain::Job::finished, job, [job, waiting, onPassword, prefix = prefixOf(login)] {

@@ -17,7 +17,8 @@ public:
     /// Replaces whatever was kept.
     virtual void remember(const std::string& login, const std::string& password) = 0;
     virtual void forget() = 0;
-    /// Answers as a later event, with an empty password when none is kept for this login.
+    /// Answers as a later event, with an empty password when none is kept for this login. A keyring that
+    /// asks the player first answers when the player has answered it, if ever, so nothing may wait for it.
     virtual Handle recall(Object& owner, const std::string& login,
                           std::function<void(const std::string&)> onPassword) = 0;
 };

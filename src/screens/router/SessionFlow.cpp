@@ -28,6 +28,8 @@ SessionFlow::SessionFlow(Router& router) : Topic(router) {
     listen(_context, AppControlEvent::LOGIN_FAILURE, [this] { showLoginFailure(); });
     listen(_context, AppControlEvent::HANDLE_SESSION_RESPONSE,
            [this] { model::QVAppModel::getInstance().isValidSession ? onValidSession() : onSessionEnded(); });
+    listen(_context, AppControlEvent::REMEMBERED_PASSWORD_RECALLED,
+           [this] { _views.login.showRecalledPassword(); });
     // While the player types, or else while the server answers, once the request has gone.
     listen(_views.login, LoginScreen::FORM_FOCUSED, [this] { prepareLobby(); });
     listen(_views.login, AppUIEvent::LOGIN_CLICKED, [this] { prepareLobby(); });

@@ -46,6 +46,8 @@ void BrowserComp::createView() {
     auto& page =
         _layer->add<platform::WebView>(platform::Size{screen.width, screen.height - top}, operatorSites());
     page.setY(top);
+    // The page has the canvas's width, and looks as it would on a phone.
+    page.setPageScale(scale);
     // The system's browser shows where it is, which this frame does not.
     listen(page, platform::WebView::LINK_ELSEWHERE, [](const std::string& address) {
         if (!platform::Device::current().openInBrowser(address))

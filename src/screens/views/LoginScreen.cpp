@@ -156,6 +156,13 @@ void LoginScreen::showStoredDetails() {
         model.isCheckedRememberMe = true;
 }
 
+void LoginScreen::showRecalledPassword() {
+    // Fields not yet shown are filled from the model when they are.
+    const QVAppModel& model = QVAppModel::getInstance();
+    if (_hasShownFields && _password.field->text().empty() && _user.field->text() == model.storedUName)
+        _password.field->setText(model.storedPwd);
+}
+
 void LoginScreen::clearElements() {
     showStatus({});
     rememberFields();

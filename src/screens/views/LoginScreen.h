@@ -18,6 +18,8 @@ public:
 
     /// Fills the fields with the remembered login.
     void showStoredDetails();
+    /// The remembered login's password has come late: it fills an empty field beside that login.
+    void showRecalledPassword();
     /// Takes the inputs away and empties the status line.
     void clearElements();
     /// Empties the status line, and puts the inputs back unless a table is open.
