@@ -105,6 +105,7 @@ void DealFlow::handleTurn() {
         _views.dealerIcon->showDealerIcon(_game.dealerVO.seatId);
     _views.cards.showTurnChange();
     _views.seats.showActive();
+    _parts.moves->followTurn();
     _parts.windows->handleOtherWindows();
 }
 

@@ -43,7 +43,11 @@ void GameFlow::react(const std::string& messageClass) {
         {"seats", [](GameFlow& flow) { flow.handleSeatInfo(); }},
         {"show", [](GameFlow& flow) { flow._parts.result->handleShow(); }},
         {"split", [](GameFlow& flow) { flow._parts.windows->handleSplit(); }},
-        {"stand", [](GameFlow& flow) { flow._parts.leaving->handleTableStand(); }},
+        {"stand",
+         [](GameFlow& flow) {
+             flow._parts.windows->followStand();
+             flow._parts.leaving->handleTableStand();
+         }},
         {"state", [](GameFlow& flow) { flow.handleStateInfo(); }},
         {"state_extended", [](GameFlow& flow) { flow._parts.deal->handleExtendedState(); }},
         {"table_config", [](GameFlow& flow) { flow.handleTableConfig(); }},
@@ -129,6 +133,7 @@ void GameFlow::handleStateInfo() {
         _views.clock.resetTimer();
     refreshSeats();
     _parts.deal->followSeatsAndState();
+    _parts.moves->followTurn();
     _parts.windows->handleOtherWindows();
 }
 

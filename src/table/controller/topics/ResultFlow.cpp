@@ -35,6 +35,9 @@ void ResultFlow::handleShow() {
     _parts.moves->onShowPlaced();
     _views.seats.showActive();
     _views.cards.onShowCard();
+    // A replay tells the state before the show, so the line was worked out for the show before, or none.
+    if (isInState(RummyEnums::STATE_SHOW))
+        _views.ticker.updateInfo();
 }
 
 void ResultFlow::handleMeld() {
