@@ -198,11 +198,11 @@ TEST_F(Playing, AutoPlayKeepsTheHandTrueAndOutdatesTheShowQuestion) {
     pick("closed");
     tapCard("d4");
     press("SHOW");
+    EXPECT_TRUE(phone.shows("Do you want to place a show?"));
     waitUntil([this] { return !local.isPlayersTurn(); });
     clock.advance(600ms);
-    press("Yes");
+    EXPECT_FALSE(phone.shows("Do you want to place a show?")) << "the turn it was for has run out";
     EXPECT_EQ(onWire("show"), "");
-    EXPECT_TRUE(phone.shows("Please select a card and click on SHOW"));
     expectServersHand();
 
     for (const bool isAutoPlay : {true, false}) {

@@ -285,6 +285,47 @@ TEST_F(SeatsAndResults, ARefillThatIsNotTakenGoesWithItsRound) {
     EXPECT_EQ(local.received("refill").size(), 0u);
 }
 
+TEST_F(SeatsAndResults, ARefillWindowGoesAsSoonAsThePlayerIsStoodUp) {
+    local.house.computerStyle = ComputerStyle::Passive;
+    enterLobby();
+    joinTable("strikes", 2, model::CASH_TAB);
+    clock.advance(1s);
+    slideToMinimum();
+    press("Ok");
+    waitForTurn();
+    drop();
+    waitForState("score");
+    EXPECT_TRUE(phone.shows("Refill Chips"));
+    look("refill-offered");
+    // A server may stand the player up before it tells the new round or the seats.
+    local.send(LocalServer::Channel::Table, "stand", {{"player_id", PLAYER}});
+    clock.advance(10ms);
+    EXPECT_FALSE(phone.shows("Refill Chips"));
+}
+
+TEST_F(SeatsAndResults, ADamagedConfigurationAsksForTheNextRoundsSeatNoMoreThanOnce) {
+    local.house.preferredSeat = 4;
+    local.house.computerStyle = ComputerStyle::Passive;
+    stackWin();
+    stackWin();
+    startGame("best_of_2", 6);
+    playGame();
+    playGame();
+    waitForState("winner");
+    press("Yes");
+    // A table of six, told on the way as a table of two: the player's seat lies beyond the client's places.
+    Json config = local.sent("table_config").back();
+    config["config"]["maximum_number_of_players"] = 2;
+    local.clearJournal();
+    local.latency = 10ms;
+    local.send(LocalServer::Channel::Table, "table_config", config);
+    waitForState("starting");
+    clock.advance(3s);
+    EXPECT_EQ(local.player()->seat, 4);
+    EXPECT_EQ(local.received("sit").size(), 1u);
+    EXPECT_LT(local.sent("seats").size(), 10u);
+}
+
 TEST_F(SeatsAndResults, ReportsOfAProblemAndOfPlayersReachTheServer) {
     local.house.computerStyle = ComputerStyle::Passive;
     stackWin();

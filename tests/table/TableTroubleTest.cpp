@@ -1,6 +1,7 @@
 #include "table/ScriptedTable.h"
 #include "table/StackedGameTest.h"
 #include "table/cards/Piles.h"
+#include "table/seats/Avatar.h"
 
 namespace rummy::test {
 namespace {
@@ -178,6 +179,12 @@ public:
         clock.advance(10ms);
     }
 
+    void pickOpenCard() {
+        tapOpenPile();
+        peer().send("pick", {{"player_id", ALIAS}, {"pile", "open"}, {"card", "h5"}, {"open_card", "c2"}});
+        clock.advance(1s);
+    }
+
     bool mayLeave() {
         return dynamic_cast<platform::Button&>(*phone.find("leavetable").parent()).isEnabled();
     }
@@ -227,9 +234,7 @@ TEST_F(ScriptedTrouble, EachErrorCodeHasItsReactionAndPickingGoesOn) {
 }
 
 TEST_F(ScriptedTrouble, ARefusedDiscardOrShowLeavesTheTurnAsItWas) {
-    tapOpenPile();
-    peer().send("pick", {{"player_id", ALIAS}, {"pile", "open"}, {"card", "h5"}, {"open_card", "c2"}});
-    clock.advance(1s);
+    pickOpenCard();
     const std::string hand = handOnScreen();
     const auto refuse = [this] {
         clock.advance(10ms);
@@ -384,6 +389,107 @@ TEST_F(ScriptedTrouble, AStartWhoseTimeIsUpSaysSo) {
         EXPECT_TRUE(phone.shows("Game starts in 0 seconds")) << remaining;
         EXPECT_FALSE(mayLeave());
     }
+}
+
+TEST_F(ScriptedTrouble, TheTickerNamesWhoShowedWhicheverComesFirstTheStateOrTheShow) {
+    peer().send("table_config", ScriptedTable::configData("101", 6));
+    peer().send("seats",
+                json(R"({"seats": [{"id": "ravi", "state": "playing"}, {"id": "asha", "state": "playing"},
+                                            {"id": "uma", "state": "playing"}]})"));
+    // A replay after a reconnect tells the state before the show.
+    peer().send("turn", {{"player_id", "ravi"}});
+    peer().send("state", {{"state", "show"}, {"remaining_time", 30}});
+    EXPECT_FALSE(phone.showsTextWith("has placed a show"));
+    peer().send("show", {{"player_id", "ravi"}});
+    EXPECT_TRUE(phone.shows("ravi has placed a show. Please wait while we validate the cards"));
+
+    peer().send("meld", {{"player_id", "ravi"}, {"valid", false}, {"show_result", "wrong_show"}});
+    peer().send("state", {{"state", "play"}, {"remaining_time", 45}});
+    peer().send("turn", {{"player_id", ALIAS}});
+    pickOpenCard();
+    tapCard("sq");
+    press("SHOW");
+    press("Yes");
+    peer().send("state", {{"state", "show"}, {"remaining_time", 30}});
+    peer().send("show", {{"player_id", ALIAS}});
+    EXPECT_TRUE(phone.shows("Please group your cards into sequences/sets and click on the Declare button."));
+    EXPECT_TRUE(phone.shows("DECLARE"));
+    phone.screenshot("trouble-own-show-ticker");
+}
+
+TEST_F(ScriptedTrouble, NoDealerIsMarkedUntilTheServerNamesOne) {
+    peer().send("turn", {{"player_id", ALIAS}});
+    EXPECT_FALSE(phone.shows("dealericon"));
+    phone.screenshot("trouble-no-dealer-yet");
+    peer().send("dealer", {{"seat_id", 0}});
+    peer().send("turn", {{"player_id", "ravi"}});
+    const auto seats = phone.all<table::Avatar>();
+    const auto ravi = std::ranges::find_if(
+        seats, [](const table::Avatar* seat) { return seat->seatData() && seat->seatData()->id == "ravi"; });
+    ASSERT_NE(ravi, seats.end());
+    EXPECT_TRUE(phone.find("dealericon").boundsIn(**ravi).overlaps({120, 40, 40, 20}));
+}
+
+TEST_F(ScriptedTrouble, AShowQuestionGoesWhenTheTurnHasPassed) {
+    pickOpenCard();
+    tapCard("sq");
+    press("SHOW");
+    EXPECT_TRUE(phone.shows("Do you want to place a show?"));
+    // Time is up: the server has played the turn.
+    peer().send("discard", {{"player_id", ALIAS}, {"card", "sq"}});
+    peer().send("turn", {{"player_id", "ravi"}});
+    clock.advance(1s);
+    EXPECT_FALSE(phone.shows("Do you want to place a show?"));
+    phone.screenshot("trouble-show-question-outdated");
+
+    // An advance drop is asked off the turn, and stays.
+    press("DropNormal");
+    peer().send("turn", {{"player_id", "ravi"}});
+    EXPECT_TRUE(phone.shows("Are you sure you want to drop on your turn?"));
+}
+
+TEST_F(ScriptedTrouble, ASeatForTheNextRoundIsAskedForOnceUntilTheServerAnswers) {
+    const Json withoutPlayer = json(R"({"seats": [{"id": "ravi", "state": "playing"}, null]})");
+    peer().send("state", {{"state", "winner"}});
+    peer().send("winners", json(R"({"winners_details": [{"id": "ravi", "is_winner": true}]})"));
+    press("Yes");
+    peer().send("seats", withoutPlayer);
+    peer().send("seats", withoutPlayer);
+    EXPECT_EQ(peer().received("sit").size(), 1u);
+    peer().sendError("You cannot take this seat now+CantSitNow");
+    press("Ok");
+    peer().send("seats", withoutPlayer);
+    EXPECT_EQ(peer().received("sit").size(), 2u);
+
+    // A configuration damaged on the way leaves fewer places than the server's list, which holds the player.
+    peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, null,
+                                            {"id": "asha", "state": "playing"}]})"));
+    peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, null,
+                                            {"id": "asha", "state": "playing"}]})"));
+    EXPECT_EQ(peer().received("sit").size(), 2u);
+}
+
+TEST_F(ScriptedTrouble, ARefillThatTheServerLetsPassIsReported) {
+    peer().send("table_config", ScriptedTable::configData("strikes", 2));
+    peer().send("seats",
+                json(R"({"seats": [{"id": "ravi", "state": "playing", "locked_amount": {"Chips": 500}},
+                                            {"id": "asha", "state": "playing", "locked_amount": {"Chips": 30}}]})"));
+    peer().send("state", {{"state", "score"}, {"remaining_time", 20}});
+    peer().send("score", json(R"({"score": [{"id": "asha", "can_refill": true, "game_result": "dropped"},
+                                            {"id": "ravi", "can_refill": true, "game_result": "winner"}]})"));
+    EXPECT_TRUE(phone.shows("Refill Chips"));
+    press("Ok");
+    ASSERT_EQ(peer().received("refill").size(), 1u);
+
+    // The server stands the player up without a word of the refill, and counts down to the next deal.
+    peer().send("stand", {{"player_id", ALIAS}});
+    peer().send("state", {{"state", "starting"}, {"remaining_time", 5}});
+    clock.advance(2s);
+    EXPECT_TRUE(phone.showsTextWith("refill was not taken"));
+    phone.screenshot("trouble-refill-not-taken");
+    press("Ok");
+    peer().send("seats", json(R"({"seats": [{"id": "ravi", "state": "playing"}, null]})"));
+    EXPECT_FALSE(phone.showsTextWith("refill was not taken"));
 }
 
 } // namespace

@@ -71,8 +71,8 @@ struct GameInfoVO {
 
 /// Who deals and who cuts.
 struct DealerVO {
-    /// The dealer's client seat, or `NO_SEAT`.
-    int seatId = 0;
+    /// The dealer's client seat, or `NO_SEAT`, as before the server has named one.
+    int seatId = NO_SEAT;
     /// The dealer's client seat at the time of the cut.
     int cutSeatId = 0;
     /// Empty when nobody cuts.

@@ -58,6 +58,15 @@ bool isGated(std::string_view messageClass) {
     return std::ranges::find(GATED_CLASSES, messageClass) != GATED_CLASSES.end();
 }
 
+/// Whether the server's own list seats the player for the game, wherever the client has room for them.
+bool holdsPlayer(const Json& seats) {
+    return std::ranges::any_of(seats, [](const Json& seat) {
+        const std::string state = core::textAt(seat, "state");
+        return isOwn(core::textAt(seat, "id")) && state != rules::RummyEnums::PLAYERSTATE_RESERVED &&
+               state != rules::RummyEnums::PLAYERSTATE_SPECTATING;
+    });
+}
+
 } // namespace
 
 QVGameMessageHandler::QVGameMessageHandler(platform::EventDispatcher& communicator,
@@ -85,6 +94,7 @@ void QVGameMessageHandler::onGameSocketServerMessage(const Json& message) {
 }
 
 void QVGameMessageHandler::onGameSocketServerError(const std::string& text) {
+    _isSitOnItsWay = false;
     game().socketErrorVO = model::SocketErrorVO::fromText(text);
     dispatch(AppGameEvent::HANDLE_GAMESOCKET_ERROR);
 }
@@ -138,6 +148,8 @@ void QVGameMessageHandler::store(std::string_view messageClass, const Json& data
     } else if (messageClass == "dealer") {
         _seats.storeDealerData(data);
     } else if (messageClass == "connected") {
+        // Nothing that was on its way over the connection before will be answered.
+        _isSitOnItsWay = false;
         _isTableConfigAvailable = false;
         game().jokerVO.jokerCard = {};
     }
@@ -151,7 +163,11 @@ void QVGameMessageHandler::storeSeatsData(const Json& data) {
     }
     const auto playersLeft = _seats.storeSeats(seats);
     const auto& info = game().gameInfoVO;
-    if (!info.isPlayerActive && info.playingNextRound)
+    // A server that seats the player where the client has no place for them, as after a configuration
+    // damaged on the way, answers every sit with these same seats.
+    const bool isHeld = holdsPlayer(seats);
+    _isSitOnItsWay &= !isHeld;
+    if (!info.isPlayerActive && info.playingNextRound && !isHeld && !std::exchange(_isSitOnItsWay, true))
         dispatch(AppGameEvent::SIT_MESSAGE, info.nextRoundSeat);
     if (!playersLeft.empty())
         dispatch(AppGameEvent::HANDLE_PLAYER_LEFT, playersLeft);

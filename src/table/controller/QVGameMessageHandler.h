@@ -39,6 +39,8 @@ private:
     SeatKeeper _seats;
     bool _isTableConfigAvailable = false;
     std::map<std::string, core::Json> _heldMessages;
+    /// A sit for the next round that the server has not answered yet, with the seats or with an error.
+    bool _isSitOnItsWay = false;
 };
 
 } // namespace rummy::table

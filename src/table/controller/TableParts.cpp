@@ -1,5 +1,7 @@
 #include "table/controller/TableParts.h"
 
+#include "model/QVAppModel.h"
+
 namespace rummy::table {
 
 TableParts::TableParts(QVRummyGame& table) : table(table), views(table) {
@@ -13,6 +15,10 @@ TableTopic::TableTopic(TableParts& parts)
 
 bool TableTopic::isInState(std::string_view state) const {
     return _game.stateVO.state == state;
+}
+
+int TableTopic::seatOf(const std::string& playerId) const {
+    return model::QVAppModel::getSeatNo(playerId, _game.seatsVO);
 }
 
 } // namespace rummy::table

@@ -2,6 +2,7 @@
 
 #include "platform/Object.h"
 
+#include <string>
 #include <string_view>
 
 namespace rummy::model {
@@ -22,6 +23,8 @@ protected:
     explicit TableTopic(TableParts& parts);
 
     bool isInState(std::string_view state) const;
+    /// The client seat of a player, or the player's own when they have none.
+    int seatOf(const std::string& playerId) const;
 
     /// For the other topics.
     TableParts& _parts;

@@ -114,7 +114,10 @@ void OnTableDisplayComp::startTickerTimer(int seconds) {
 
 void OnTableDisplayComp::announceShow() {
     const std::string& shower = game().showVO.playerId;
-    if (!isOwn(shower))
+    // The show itself may be yet to come.
+    if (shower.empty())
+        showInfoText({});
+    else if (!isOwn(shower))
         showInfoText(filled("GroupAndDeclareMessage", shower));
     else
         showInfoText(game().gameInfoVO.isPlayerActive ? ui::langText("DeclareMessage") : "");

@@ -142,12 +142,14 @@ void SeatKeeper::reArrangeSeats() {
 }
 
 void SeatKeeper::correctDealerPosition() {
-    // A dealer who has left marks no seat, least of all the player's own.
+    // A dealer who has left, or is not yet named, marks no seat, least of all the player's own.
     const auto& seats = _game.seatsVO.seats;
-    const bool isSeated = std::ranges::any_of(
-        seats, [this](const auto& seat) { return seat && seat->serverSeatNumber == _dealerPosition; });
-    _game.dealerVO.seatId =
-        isSeated ? QVAppModel::getInstance().getClientSeatID(_dealerPosition, _game.seatsVO) : model::NO_SEAT;
+    const bool isSeated = _dealerPosition && std::ranges::any_of(seats, [this](const auto& seat) {
+                              return seat && seat->serverSeatNumber == *_dealerPosition;
+                          });
+    _game.dealerVO.seatId = isSeated
+                                ? QVAppModel::getInstance().getClientSeatID(*_dealerPosition, _game.seatsVO)
+                                : model::NO_SEAT;
 }
 
 std::vector<std::string> SeatKeeper::checkUserLeft(std::vector<std::string> players) {

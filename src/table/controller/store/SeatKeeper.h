@@ -2,6 +2,7 @@
 
 #include "model/table/RummyGameVO.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ private:
 
     model::RummyRoundVO& _round;
     model::RummyGameVO& _game;
-    /// The dealer's server seat.
-    int _dealerPosition = 0;
+    /// The dealer's server seat, once the server has named one.
+    std::optional<int> _dealerPosition;
 };
 
 } // namespace rummy::table

@@ -79,7 +79,12 @@ void PlayerMoves::onDropConfirmed() {
 
 void PlayerMoves::onCardsShowClicked() {
     if (checkSelection())
-        _parts.alerts->ask(ui::langText("ShowConfirm"), [this] { onShowConfirmed(); });
+        _showQuestion = _parts.alerts->ask(ui::langText("ShowConfirm"), [this] { onShowConfirmed(); });
+}
+
+void PlayerMoves::followTurn() {
+    if (!isOwn(_game.turnVO.playerId) || !isInState(rules::RummyEnums::STATE_PLAY))
+        _parts.alerts->hide(_showQuestion);
 }
 
 void PlayerMoves::onShowConfirmed() {

@@ -3,6 +3,7 @@
 #include "model/events/Requests.h"
 #include "rules/CardId.h"
 #include "table/controller/TableTopic.h"
+#include "table/controller/topics/TableAlerts.h"
 
 namespace rummy::table {
 
@@ -20,6 +21,8 @@ public:
     void endDeclare();
     /// An error does not name the request that it refuses, so whatever was waiting can be tried again.
     void onRefusal();
+    /// A show can be placed only on the player's own turn, which may have run out while they were asked.
+    void followTurn();
 
 private:
     void onCardPickedClick(model::Pile pile);
@@ -34,6 +37,7 @@ private:
     void onMeldPreviewResponse(bool isConfirmed);
     void onMeldRequest();
 
+    TableAlerts::DialogId _showQuestion = 0;
     bool _isPickingArmed = true;
     bool _isShowPending = false;
     bool _isDeclarePending = false;

@@ -57,6 +57,7 @@ void TableConnection::onGameSocketError() {
     const auto& [message, code] = _game.socketErrorVO;
     logTable("onGameSocketError :: errorid :" + code + "  errorMess :" + message);
     _parts.moves->onRefusal();
+    _parts.windows->onRefusal();
 
     if (code == "caution")
         _parts.leaving->showWageringLossAlert();

@@ -27,8 +27,9 @@ TableLeaving::TableLeaving(TableParts& parts) : TableTopic(parts) {
 void TableLeaving::onCloseGameTableClicked() {
     if (TourneyTable* tourney = _parts.tourney.get()) {
         const std::string& id = tourney->tourneyVO().tourneyDispalyID;
-        return _parts.alerts->ask(core::replaceFirst(langText("TURNEY_GAME_LEAVE_ALERT"), "xxxx", id),
-                                  [tourney] { tourney->leaveTourneyRequest(); });
+        _parts.alerts->ask(core::replaceFirst(langText("TURNEY_GAME_LEAVE_ALERT"), "xxxx", id),
+                           [tourney] { tourney->leaveTourneyRequest(); });
+        return;
     }
     const bool hasNothingAtStake = !_game.gameInfoVO.isPlayerActive;
     logTable(fmt::format("Close table clicked :: isPlayerActive :{} state :{} force :{}", !hasNothingAtStake,
@@ -88,7 +89,7 @@ void TableLeaving::onDisableCloseGame() {
     if (!_game.gameInfoVO.isPlayerActive)
         return;
     allowLeaving(false);
-    _parts.alerts->hideGameAlert();
+    _parts.alerts->hideQuestion();
 }
 
 void TableLeaving::followSeats() {

@@ -21,9 +21,17 @@ namespace rummy::table {
 using model::GameUIEvent;
 using rules::RummyEnums;
 
+namespace {
+
+constexpr auto REFILL_NOT_TAKEN = "Your refill was not taken, and the chips stay in your account. You no "
+                                  "longer have a seat at this table.";
+
+} // namespace
+
 TableWindows::TableWindows(TableParts& parts) : TableTopic(parts) {
     listen(_table, GameUIEvent::SHOW_USER_BUYIN,
            [this](const model::BuyInPrompt& prompt) { showBuyIn(prompt); });
+    listen(_views.buyIn, GameUIEvent::SEND_REFILL_REQUEST, [this] { _isRefillOnItsWay = true; });
     listen(_views.summary, GameUIEvent::SPLIT_CLICKED, [this] { showSplit(); });
     listen(_views.summary, GameUIEvent::REJOIN_CLICKED, [this] { onRejoinClicked(); });
     listen(_views.seats, GameUIEvent::SHOW_DISCARD_PANEL,
@@ -68,8 +76,25 @@ void TableWindows::onWalletUpdate() {
 void TableWindows::followSeats() {
     if (_views.reportOnPlayer.isVisible())
         _views.reportOnPlayer.update();
-    if (!_game.seatsVO.find(model::QVAppModel::alias()))
+    const model::SeatDetailVO* seat = _game.seatsVO.find(model::QVAppModel::alias());
+    if (!seat) {
         closeRefill();
+        reportRefillNotTaken();
+    } else if (seat->lockedAmount.amount >= _game.tableConfigVO.minimumLockAmount.amount) {
+        _isRefillOnItsWay = false;
+    }
+}
+
+void TableWindows::followStand() {
+    if (!isOwn(_game.standVO.playerID))
+        return;
+    closeRefill();
+    reportRefillNotTaken();
+}
+
+void TableWindows::reportRefillNotTaken() {
+    if (std::exchange(_isRefillOnItsWay, false))
+        _parts.alerts->showGameAlert(REFILL_NOT_TAKEN);
 }
 
 void TableWindows::closeRefill() {

@@ -28,6 +28,10 @@ public:
     void followSeats();
     /// A refill is for the round that it followed.
     void closeRefill();
+    /// The server has stood somebody up.
+    void followStand();
+    /// The server has refused a request, and said so.
+    void onRefusal() { _isRefillOnItsWay = false; }
     void closeOutdatedResults();
     /// Clears the player's view of the table when it needs their attention.
     void handleOtherWindows();
@@ -37,6 +41,10 @@ private:
     void showSplit();
     void onRejoinClicked();
     void showDiscardPanel(const std::string& playerId, platform::EventDispatcher& seatView);
+    /// A server may stand the player up without a word of the refill that they had asked for.
+    void reportRefillNotTaken();
+
+    bool _isRefillOnItsWay = false;
 };
 
 } // namespace rummy::table
