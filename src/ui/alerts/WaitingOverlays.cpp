@@ -53,12 +53,22 @@ void WaitingOverlay::showMessage(const std::string& message, bool offersCancel) 
     if (!_shade)
         createView();
     onOrientationChange();
-    _cancel->setVisible(false);
+    _isCancelDue = false;
+    holdTouches(true);
     _message->setText(message);
     setVisible(true);
     // Never withdrawn, so that waits that follow each other closely cannot put Cancel off for ever.
     if (offersCancel)
-        after(5s, [this] { _cancel->setVisible(true); });
+        after(5s, [this] {
+            _isCancelDue = true;
+            holdTouches(isTouchable());
+        });
+}
+
+void WaitingOverlay::holdTouches(bool holds) {
+    setTouchable(holds);
+    if (_cancel)
+        _cancel->setVisible(holds && _isCancelDue);
 }
 
 void QVWaitingComp::createView() {
