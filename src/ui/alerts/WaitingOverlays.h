@@ -25,11 +25,11 @@ protected:
 
     Shade* _shade = nullptr;
     Label* _message = nullptr;
+    Button* _cancel = nullptr;
 
 private:
     void onAddedToStage() final;
 
-    Button* _cancel = nullptr;
     /// Cancel's delay has passed.
     bool _isCancelDue = false;
 };
