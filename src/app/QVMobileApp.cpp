@@ -103,10 +103,46 @@ void QVMobileApp::hideWaitingScreen() {
 
 void QVMobileApp::showMessageWaitingScreen() {
     _messageWaitingScreen->showWaitingScreen(QVAppModel::getInstance().langText("MessageWaitingText"));
+    updateMessageWaitingHold();
+}
+
+void QVMobileApp::onMoveAwaited() {
+    // The lobby's notice that stands is not begun anew, which would take its band away for a second.
+    const bool isLobbyNoticeUp = _isLobbyLost && !_isAwaitingMove && _messageWaitingScreen->isVisible();
+    _isAwaitingMove = true;
+    if (isLobbyNoticeUp)
+        updateMessageWaitingHold();
+    else
+        showMessageWaitingScreen();
+}
+
+/// Also raised whenever a table hears anything or goes, and under the notice of a lost network. The lobby's
+/// notice stays while its connection is down, unless the network's notice speaks for it.
+void QVMobileApp::onMoveAnswered() {
+    _isAwaitingMove = false;
+    if (_isLobbyLost && QVAppModel::getInstance().isConnected && _messageWaitingScreen->isVisible())
+        updateMessageWaitingHold();
+    else
+        _messageWaitingScreen->destroy();
+}
+
+/// Every failed attempt to connect again reports the loss again.
+void QVMobileApp::onLobbyLost() {
+    if (std::exchange(_isLobbyLost, true) && _messageWaitingScreen->isVisible())
+        updateMessageWaitingHold();
+    else
+        showMessageWaitingScreen();
 }
 
 void QVMobileApp::hideMessageWaitingScreen() {
+    _isAwaitingMove = _isLobbyLost = false;
     _messageWaitingScreen->destroy();
+}
+
+/// A table whose own connection is live is the player's to play, whatever the lobby's: missed turns drop a
+/// player. A lost table connection has a notice of its own, which holds the table.
+void QVMobileApp::updateMessageWaitingHold() {
+    _messageWaitingScreen->holdTouches(_isAwaitingMove || !isTableInView());
 }
 
 ui::AlertWindow& QVMobileApp::showAlert(const std::string& text, platform::Callback onOk) {

@@ -39,6 +39,8 @@ protected:
     /// The server wants the place before it takes the login, and the waiting overlay says so instead of the
     /// login screen.
     virtual void onLoginAwaitingLocation() = 0;
+    /// A table, rather than the lobby, is in front of the player.
+    virtual bool isTableInView() const = 0;
 
     /// Starts the chain that ends in `initializeApp`.
     void createCommunicator();
@@ -49,7 +51,10 @@ protected:
     void checkForLocationService() { _locationCheck->checkForLocationService(); }
 
     void hideWaitingScreen();
+    /// Ends every wait that the message-waiting overlay shows.
     void hideMessageWaitingScreen();
+    /// Whether the message-waiting overlay takes the touches follows what it waits for and what is in view.
+    void updateMessageWaitingHold();
 
     ui::QVWaitingComp* _waitingScreen = nullptr;
     ui::QVMessageWaitingComp* _messageWaitingScreen = nullptr;
@@ -62,6 +67,9 @@ private:
     void showStartupFailure();
     void showTableWaitingScreen();
     void showMessageWaitingScreen();
+    void onMoveAwaited();
+    void onMoveAnswered();
+    void onLobbyLost();
     ui::AlertWindow& showAlert(const std::string& text, platform::Callback onOk = {});
 
     // Requests, and the relay of what comes back: QVMobileAppRelay.cpp.
@@ -109,6 +117,10 @@ private:
     platform::Ref<ui::AlertWindow> _serverUnreachableAlert;
     /// The server wants the place before it takes the login.
     bool _isLoginAwaitingLocation = false;
+    /// A table waits for the server's answer to a move, behind the message-waiting overlay.
+    bool _isAwaitingMove = false;
+    /// The lobby connection is down, and the message-waiting overlay says so until it is back.
+    bool _isLobbyLost = false;
 };
 
 } // namespace rummy::app

@@ -66,8 +66,8 @@ void QVMobileApp::listenForRequests(platform::EventDispatcher& router) {
                         QVAppModel::getInstance().currentTableId);
         showTableWaitingScreen();
     });
-    listen(*this, AppUIEvent::SHOW_MESSAGE_WAITING_SCREEN, [this] { showMessageWaitingScreen(); });
-    listen(*this, AppUIEvent::HIDE_MESSAGE_WAITING_SCREEN, [this] { hideMessageWaitingScreen(); });
+    listen(*this, AppUIEvent::SHOW_MESSAGE_WAITING_SCREEN, [this] { onMoveAwaited(); });
+    listen(*this, AppUIEvent::HIDE_MESSAGE_WAITING_SCREEN, [this] { onMoveAnswered(); });
 }
 
 void QVMobileApp::listenForAccountRequests(platform::EventDispatcher& router) {
@@ -160,7 +160,7 @@ void QVMobileApp::listenToHandler() {
         hideWaitingScreen();
         dispatch(GameControlEvent::HANDLE_LOBBY_SOCKET_ERROR);
     });
-    listen(handler, AppGameEvent::HANDLE_SOCKET_DISCONNECT, [this] { showMessageWaitingScreen(); });
+    listen(handler, AppGameEvent::HANDLE_SOCKET_DISCONNECT, [this] { onLobbyLost(); });
     // The communication service has told the new connection whose it is.
     listen(handler, AppGameEvent::HANDLE_SOCKET_RECONNECT, [this] { hideMessageWaitingScreen(); });
 }

@@ -40,8 +40,12 @@ void RummyGameSingle::createView() {
     Global::setDefaultVars();
     _view = &add<screens::ViewMediator>(*this);
     listenForRequests(*_view);
-    listen(*_view, AppUIEvent::MENU_ORIENTATION_CLICKED,
-           [this](bool toLandscape) { onMenuOrientation(toLandscape); });
+    // The router asks for it whenever it shows a table or the lobby, and has done so once the request
+    // returns.
+    listen(*_view, AppUIEvent::MENU_ORIENTATION_CLICKED, [this](bool toLandscape) {
+        onMenuOrientation(toLandscape);
+        later([this] { updateMessageWaitingHold(); });
+    });
     listen(*_view, AppUIEvent::HANDLE_COMPACT_VIEW, [this] {
         communicator().sendAppReady();
         _view->dispatch(AppUIEvent::ORIENTATION_CHANGE);
@@ -108,6 +112,10 @@ void RummyGameSingle::onLoginFailure() {
 /// Under the overlay, whose Cancel leaves the login screen as it is now.
 void RummyGameSingle::onLoginAwaitingLocation() {
     _view->enableLoginElements();
+}
+
+bool RummyGameSingle::isTableInView() const {
+    return _view->isTableInView();
 }
 
 void RummyGameSingle::onNetworkChange(bool isAvailable) {

@@ -22,6 +22,7 @@ private:
     void prepareLobby() override;
     void onLoginFailure() override;
     void onLoginAwaitingLocation() override;
+    bool isTableInView() const override;
 
     void createView();
     void listenForLauncher();

@@ -59,12 +59,23 @@ void storeRoundDelta(const TourneyRound& round, const Json& entry, const Json& d
 } // namespace
 
 void TourneyRows::storeTourneyFullData(const Json& data) {
-    QVAppModel::getInstance().resetTournamentLobbyData();
+    auto& model = QVAppModel::getInstance();
+    // The full list carries no ranks, which come only in messages of their own: a round keeps the last.
+    std::map<std::string, Json> ranks;
+    for (const RowList& list : model.tourneyData)
+        for (const Row& row : list)
+            if (const Json* rank = findMember(*row, "rankObj"))
+                ranks[TourneyRound::ofRow(*row).key()] = *rank;
+
+    model.resetTournamentLobbyData();
     updateServerTime(data);
     for (const auto& [tournamentId, entry] : members(member(data, "tournaments_full"))) {
         for (const auto& round : members(member(entry, "rounds")))
             createRow({tournamentId, round.first}, entry);
     }
+    for (auto& [key, rank] : ranks)
+        if (const Row row = model.getTourneyObject(key))
+            (*row)["rankObj"] = std::move(rank);
     _isTourneyFullSummaryAvailable = true;
 }
 

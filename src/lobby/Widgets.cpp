@@ -57,6 +57,10 @@ Owned<platform::Button> makeJoinButton(const model::TextPropVO& style) {
     button->setDefaultSkin(plate(color));
     for (const auto state : {platform::ButtonState::Hover, platform::ButtonState::Down})
         button->setSkin(state, plate(ThemeProps::JOIN_BUTTON_OVER_COLOR));
+    // Or a button that does nothing would look as bright as one that acts.
+    auto greyed = plate(color);
+    greyed->setFilter(platform::ColorMatrix::grey());
+    button->setSkin(platform::ButtonState::Disabled, std::move(greyed));
     addText(*button, style, {0, 0, style.width, style.height}).setName("caption");
     return button;
 }

@@ -44,6 +44,10 @@ std::size_t ViewMediator::getOpenedGamesCount() const {
     return _router ? _router->tables->count() : 0;
 }
 
+bool ViewMediator::isTableInView() const {
+    return _router && _router->tables->isInView();
+}
+
 void ViewMediator::onOrientationStart() {
     if (_router && _router->views.login.isInView)
         _router->views.login.clearElements();

@@ -24,6 +24,8 @@ public:
     void networkErrorWhileLoging();
     void enableLoginElements();
     std::size_t getOpenedGamesCount() const;
+    /// A table, rather than the lobby, is in front of the player.
+    bool isTableInView() const;
 
     void onOrientationStart();
     void onOrientationEnd();

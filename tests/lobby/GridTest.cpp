@@ -74,6 +74,18 @@ TEST_F(GridTest, OneWheelIsOpenAtATimeAndWhollyInSight) {
     EXPECT_FALSE(isWheelOpen());
 }
 
+TEST_F(GridTest, ATouchBesideTheWheelClosesItWithoutAChoice) {
+    startInLobby();
+    // Another block, and the top bar.
+    for (const char* elsewhere : {"201\nPOOL", "1234"}) {
+        pressBeside(JOKER, "gray_rupee icon");
+        ASSERT_TRUE(isWheelOpen());
+        press(elsewhere);
+        EXPECT_FALSE(isWheelOpen()) << elsewhere;
+    }
+    EXPECT_THAT(join(JOKER), ElementsAre(points(2, "Cash_INR", "1.5")));
+}
+
 TEST_F(GridTest, ThePlayChipBuildOffersNoCashAnywhere) {
     startInLobby({.appType = "chip"});
     press("Later");

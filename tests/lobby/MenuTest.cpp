@@ -100,6 +100,20 @@ TEST_F(MenuTest, TheAccountAndTheTopBarShowTheWalletAndRefillChips) {
     EXPECT_EQ(phone.all<platform::WebView>().size(), 1U);
 }
 
+TEST_F(MenuTest, ADepositInTheCashierShowsAsSoonAsThePageCloses) {
+    startInLobby();
+    EXPECT_TRUE(phone.shows("2500.00"));
+    pickEntry("Cashier");
+    ASSERT_EQ(phone.all<platform::WebView>().size(), 1U);
+    // The page has taken the deposit; the wallet's next minute is still far off.
+    network.answerCall("wallet.get_balance", {{"wallet_balance", {{"Cash_INR", 3000}}}});
+    clock.advance(5s);
+    press("Close");
+    EXPECT_TRUE(phone.shows("3000.00"));
+    pickEntry("My Account");
+    EXPECT_TRUE(phone.shows("    3000.00"));
+}
+
 TEST_F(MenuTest, TheNextAccountNeverSeesThePreviousBalance) {
     startInLobby();
     EXPECT_TRUE(phone.shows("2500.00"));

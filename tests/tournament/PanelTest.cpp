@@ -69,6 +69,26 @@ TEST_F(Panel, LevelAndChipsFollowTheirMessagesBeforeThePlayerHasEverSatDown) {
     EXPECT_FALSE(phone.shows("Start In ") || phone.shows("Register") || phone.shows("Unregister"));
 }
 
+TEST_F(Panel, ACompletedRoundGreysTheRegisterThatItLeavesInSight) {
+    enterLobby();
+    openPanel();
+    const auto plate = [this] {
+        const platform::Rect box = phone.find("Register").boundsIn(phone.stage());
+        const platform::Color color = phone.colorAt({box.x + 4, box.center().y});
+        return std::array{color >> 16, color >> 8 & 0xFF, color & 0xFF};
+    };
+    const auto isGrey = [](const std::array<platform::Color, 3>& rgb) {
+        return std::ranges::max(rgb) - std::ranges::min(rgb) < 8;
+    };
+    EXPECT_FALSE(isGrey(plate()));
+
+    change(FREE_TOURNAMENT, {{"state", {{"state", "winners"}}}});
+    EXPECT_TRUE(phone.shows("Completed"));
+    EXPECT_TRUE(isGrey(plate()));
+    press("Register");
+    EXPECT_TRUE(local.received("tournament.register").empty());
+}
+
 TEST_F(Panel, AHugePrizeRangeCostsOnlyTheRowsInSight) {
     enterLobby();
     openPanel();

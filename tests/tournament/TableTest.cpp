@@ -131,6 +131,15 @@ TEST_F(TourneyPlay, FromRegistrationThroughARejoinAndEveryLevelToTheWinners) {
     clock.advance(1s);
     openPanel(PAID_TOURNAMENT);
     EXPECT_THAT(textsAfter("Winners", 3), ElementsAre("1", PLAYER, "258.00"));
+    const std::string chips = core::numberText(entrant().chips / WHOLE);
+    EXPECT_THAT(textsAfter("TChips ", 1), ElementsAre(chips));
+    look("panel");
+    // The full list that follows a new lobby connection says nothing of the player's chips.
+    press("Close");
+    local.drop(Channel::Lobby);
+    clock.advance(10s);
+    openPanel(PAID_TOURNAMENT);
+    EXPECT_THAT(textsAfter("TChips ", 1), ElementsAre(chips));
     EXPECT_EQ(local.balance(CASH), 5000 - 50 - 25 + 258);
 }
 

@@ -8,6 +8,7 @@
 #include "model/QVAppModel.h"
 #include "model/events/AppUIEvent.h"
 #include "model/events/GameUIEvent.h"
+#include "platform/display/Stage.h"
 #include "rules/RummyEnums.h"
 
 namespace rummy::lobby {
@@ -126,6 +127,11 @@ void CompactItemComp::openSelector() {
     _selector = add<AmountSelector>(AMOUNT_WIDTH, _betIconType, std::move(amounts), _chosen);
     _selector->setPosition(_fields->x(), _fields->y() + (IconFigure::HEIGHT - AmountSelector::HEIGHT) / 2);
     _faintLayer->setVisible(true);
+    _touchBeside = listen(*stage(), TouchEvent::TOUCH, [this](const platform::Touch& touch) {
+        if (touch.phase == platform::TouchPhase::Began && _selector &&
+            !_selector->localBounds().contains(_selector->globalToLocal(touch.stagePoint)))
+            closeSelector();
+    });
     dispatch(AppUIEvent::AMTSELECTOR_INIT, _type);
 }
 
@@ -137,6 +143,7 @@ void CompactItemComp::keepSelectorWithin(const platform::Rect& area) {
 }
 
 void CompactItemComp::closeSelector() {
+    _touchBeside.cancel();
     if (_selector)
         _selector->removeFromParent();
     _faintLayer->setVisible(false);

@@ -58,6 +58,8 @@ private:
     CompactSelectButton* _seatsField = nullptr;
     Button* _joinButton = nullptr;
     platform::Ref<AmountSelector> _selector;
+    /// While the pop-up is open: a touch anywhere beside it closes it.
+    platform::Slot _touchBeside;
 };
 
 } // namespace rummy::lobby

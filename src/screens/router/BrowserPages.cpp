@@ -63,6 +63,8 @@ void BrowserPages::close() {
 
 void BrowserPages::onWebBrowserClosed(bool wasProfilePage) {
     close();
+    // A deposit made on the page shows at once, and not at the wallet's next minute.
+    _mediator.dispatch(AppUIEvent::REQUEST_WALLET);
     if (wasProfilePage)
         _mediator.dispatch(AppUIEvent::REQUEST_PROFILE);
 }

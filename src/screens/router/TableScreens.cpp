@@ -67,6 +67,10 @@ Screen* TableScreens::getGameScreen(const std::string& tableId) const {
     return found == _gameScreensList.end() ? nullptr : *found;
 }
 
+bool TableScreens::isInView() const {
+    return _current && _current->isVisible();
+}
+
 table::TourneyTable* TableScreens::tourneyTable(const TourneyRound& round) const {
     Screen* screen = findByKey(round.tableKey());
     return screen ? screen->tourney() : nullptr;

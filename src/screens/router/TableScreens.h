@@ -29,6 +29,8 @@ public:
     bool isOpen(const std::string& tableKey) const { return findByKey(tableKey) != nullptr; }
     /// The table on which the title bar and the menu act; null when there is none.
     Screen* current() const { return _current; }
+    /// The current table is in front of the player, rather than the lobby.
+    bool isInView() const;
     /// Null unless a table of that round is open.
     table::TourneyTable* tourneyTable(const model::TourneyRound& round) const;
     /// Every open table of a tournament round, with its round.

@@ -15,6 +15,11 @@ namespace {
 
 constexpr platform::Size CANCEL{80, 33};
 constexpr double BAND_HEIGHT = 40;
+/// Of a notice that lets touches through: where its middle lies across the canvas, its rise above the centre
+/// in bands, and the room beside its text.
+constexpr double ASIDE_CENTRE = 0.8;
+constexpr double ASIDE_RISE = 3.25;
+constexpr double ASIDE_PADDING = 16;
 
 model::TextPropVO waitingStyle(std::string_view name, double size, Color color) {
     model::TextPropVO style = QVSprite::getTextVO(layoutAt(fmt::format("UI.WaitingText.{}", name)));
@@ -52,13 +57,25 @@ void WaitingOverlay::onOrientationChange() {
 void WaitingOverlay::showMessage(const std::string& message, bool offersCancel) {
     if (!_shade)
         createView();
-    onOrientationChange();
-    _cancel->setVisible(false);
+    _isCancelDue = false;
     _message->setText(message);
+    // Which lays it out.
+    holdTouches(true);
     setVisible(true);
     // Never withdrawn, so that waits that follow each other closely cannot put Cancel off for ever.
     if (offersCancel)
-        after(5s, [this] { _cancel->setVisible(true); });
+        after(5s, [this] {
+            _isCancelDue = true;
+            holdTouches(isTouchable());
+        });
+}
+
+void WaitingOverlay::holdTouches(bool holds) {
+    setTouchable(holds);
+    if (!_cancel)
+        return;
+    _cancel->setVisible(holds && _isCancelDue);
+    onOrientationChange();
 }
 
 void QVWaitingComp::createView() {
@@ -107,12 +124,26 @@ void QVMessageWaitingComp::onOrientationChange() {
     if (!_band)
         return;
     WaitingOverlay::onOrientationChange();
+    const double middle = (Global::fullHeight() - BAND_HEIGHT) / 2;
+    if (!isTouchable()) {
+        // The player is using the middle: the cards in hand and the piles. The notice stands aside, beside
+        // the piles, above where the other band of a table lies.
+        const double width = _message->textSize().width + 2 * ASIDE_PADDING;
+        _band->setWidth(width);
+        _band->setPosition(std::round(Global::fullWidth() * ASIDE_CENTRE - width / 2),
+                           middle - ASIDE_RISE * BAND_HEIGHT);
+        _message->setWidth(width);
+        _message->setPosition(_band->position());
+        return;
+    }
     _band->setWidth(Global::fullWidth());
     // Above the centre by a band and a half: the app's band, below, may sit lower by the title bar's height,
     // never higher.
     const double rise = _place == Place::AboveCentre ? 1.5 * BAND_HEIGHT : 0;
-    _band->setY((Global::fullHeight() - BAND_HEIGHT) / 2 - rise);
-    _message->setY(_band->y());
+    _band->setPosition(0, middle - rise);
+    _message->setPosition(0, _band->y());
+    // At the end of the band rather than at the top, where the lobby's bars have their labels.
+    _cancel->setY(_band->y() + (BAND_HEIGHT - CANCEL.height) / 2);
 }
 
 void QVMessageWaitingComp::showBand(bool visible) {

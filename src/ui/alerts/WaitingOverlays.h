@@ -14,6 +14,9 @@ public:
     virtual void destroy() = 0;
     /// Lays it out for the current canvas.
     virtual void onOrientationChange();
+    /// Each show holds the player's touches until told otherwise. A notice that lets them through has nothing
+    /// to cancel, and shows no Cancel.
+    void holdTouches(bool holds);
 
 protected:
     virtual void createView() = 0;
@@ -22,11 +25,13 @@ protected:
 
     Shade* _shade = nullptr;
     Label* _message = nullptr;
+    Button* _cancel = nullptr;
 
 private:
     void onAddedToStage() final;
 
-    Button* _cancel = nullptr;
+    /// Cancel's delay has passed.
+    bool _isCancelDue = false;
 };
 
 /// Dims the canvas under a large message while a table is being opened.
