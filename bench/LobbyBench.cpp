@@ -66,6 +66,14 @@ void LobbyDelta(benchmark::State& state, bool isPainted) {
     }
     if (!client.phone.shows(sent % 2 ? "5 playing" : "10 playing"))
         state.SkipWithError("the list does not show the last delta");
+
+    // What the rows alone take: an empty summary lets them go, and leaves the index and the buffers.
+    const std::size_t heapWithRows = mallinfo2().uordblks;
+    client.lobby().send("partial_summary",
+                        {{"tournament_id", CASH_POINTS}, {"partial_summary", Json::object()}});
+    state.counters["row_bytes"] =
+        (static_cast<double>(heapWithRows) - static_cast<double>(mallinfo2().uordblks)) /
+        static_cast<double>(rowCount);
 }
 
 BENCHMARK_CAPTURE(LobbyDelta, rows, false)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
