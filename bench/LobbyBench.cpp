@@ -1,6 +1,7 @@
 #include "support/ClientTest.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace rummy {
 namespace {
@@ -43,6 +44,7 @@ void LobbyDelta(benchmark::State& state, bool isPainted) {
     const std::int64_t rowCount = state.range(0);
     Client client;
     client.startInLobby();
+    const std::size_t heapBefore = mallinfo2().uordblks;
     client.lobby().send("partial_summary", summaryOf(rowCount));
     Json empty;
     for (std::int64_t row = 0; row < rowCount; ++row)
@@ -51,6 +53,9 @@ void LobbyDelta(benchmark::State& state, bool isPainted) {
     client.phone.tap("listmenu");
     client.clock.advance(1s);
     client.phone.letWindowDraw();
+    // What the lobby keeps of each row: the model's record, its index entry, and the list's place for it.
+    state.counters["heap_per_row"] =
+        static_cast<double>(mallinfo2().uordblks - heapBefore) / static_cast<double>(rowCount);
 
     const std::string deltas[] = {deltaOf(rowCount, 1), deltaOf(rowCount, 2)};
     std::size_t sent = 0;
@@ -61,6 +66,14 @@ void LobbyDelta(benchmark::State& state, bool isPainted) {
     }
     if (!client.phone.shows(sent % 2 ? "5 playing" : "10 playing"))
         state.SkipWithError("the list does not show the last delta");
+
+    // What the rows alone take: an empty summary lets them go, and leaves the index and the buffers.
+    const std::size_t heapWithRows = mallinfo2().uordblks;
+    client.lobby().send("partial_summary",
+                        {{"tournament_id", CASH_POINTS}, {"partial_summary", Json::object()}});
+    state.counters["row_bytes"] =
+        (static_cast<double>(heapWithRows) - static_cast<double>(mallinfo2().uordblks)) /
+        static_cast<double>(rowCount);
 }
 
 BENCHMARK_CAPTURE(LobbyDelta, rows, false)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);

@@ -98,17 +98,18 @@ double orderBand(const Json& row) {
 /// Copies each change onto its row, which `orderOf` then gives its place in the list.
 void applyChanges(const Json& changes, double (*orderOf)(const Json& row)) {
     auto& model = QVAppModel::getInstance();
-    model.deltaHashmapChanges.clear();
+    std::set<std::string> changed;
     for (const auto& [key, change] : members(changes)) {
         const Row row = model.getLobbyRow(key);
         if (!row || !change.is_object())
             continue;
-        model.deltaHashmapChanges.insert(key);
+        changed.insert(key);
         copyMembers(*row, change);
         applyStateRule(*row);
         const double order = orderOf(*row);
         (*row)["orderIndex"] = order;
     }
+    model.noteLobbyDelta(std::move(changed));
 }
 
 } // namespace

@@ -39,6 +39,12 @@ const RowList& listOf(const std::array<RowList, Count>& lists, int subTab) {
     return subTab >= 1 && std::cmp_less_equal(subTab, Count) ? lists[subTab - 1] : NO_ROWS;
 }
 
+/// Counted for the whole run, since a new model must not take up the numbers of the last.
+std::uint64_t nextLobbyRowsVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 Row rowAt(const RowList& rows, std::size_t index) {
     return index < rows.size() ? rows[index] : nullptr;
 }
@@ -105,6 +111,7 @@ void QVAppModel::addLobbyRow(int tab, int subTab, Row row) {
     RowList& rows = (tab == CASH_TAB ? cashGamesData : funGamesData).at(subTab - 1);
     hashmapCollection[core::textAt(*row, "hashmap")] = {.tab = tab, .subtab = subTab, .index = rows.size()};
     rows.push_back(std::move(row));
+    lobbyRowsVersion = nextLobbyRowsVersion();
 }
 
 Row QVAppModel::getLobbyRow(const std::string& key) const {
@@ -130,6 +137,13 @@ void QVAppModel::resetCashFunGamesLobbyData(LobbyId id) {
         lists[POOL_SUB_TAB - 1].clear();
         lists[DEALS_SUB_TAB - 1].clear();
     }
+    lobbyRowsVersion = nextLobbyRowsVersion();
+}
+
+void QVAppModel::noteLobbyDelta(std::set<std::string> keys) {
+    deltaHashmapChanges = std::move(keys);
+    versionBeforeDelta = lobbyRowsVersion;
+    lobbyRowsVersion = versionAfterDelta = nextLobbyRowsVersion();
 }
 
 void QVAppModel::resetCompactData() {

@@ -11,6 +11,7 @@
 #include "rules/ValidateMeldGroups.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -121,8 +122,14 @@ public:
     std::array<RowList, 3> funGamesData;
     /// By table key.
     std::unordered_map<std::string, LobbyIndexEntry> hashmapCollection;
-    /// The keys of the rows that the last delta or short summary changed.
+    /// The state of the table rows: a number of its own for each change in the run, so that a view can tell
+    /// whether the last delta is all that it has missed.
+    std::uint64_t lobbyRowsVersion = 0;
+    /// The keys of the rows that the last delta or short summary changed, and the states of the rows that it
+    /// went from and to.
     std::set<std::string> deltaHashmapChanges;
+    std::uint64_t versionBeforeDelta = 0;
+    std::uint64_t versionAfterDelta = 0;
     /// The very rows of the lists; none until the server has sent its list.
     std::optional<RowList> favoriteTables;
     /// The quick-join grid, by game type.
@@ -134,6 +141,8 @@ public:
     Row getLobbyRow(const std::string& key) const;
     /// Empties the lists that a summary of this group fills.
     void resetCashFunGamesLobbyData(LobbyId id);
+    /// After the fields of these rows have changed.
+    void noteLobbyDelta(std::set<std::string> keys);
     void resetCompactData();
     bool isFavoriteTable(const std::string& key) const;
     /// Whether this build may list a running table with that key.

@@ -83,9 +83,49 @@ TEST_F(ListTest, ADeltaChangesItsRowWithoutMovingTheList) {
     sendDelta(key, {{"player_count", 15}});
     EXPECT_TRUE(phone.shows("15 playing"));
     EXPECT_EQ(list().scrollPosition(), position);
+    // Without players the row goes back among the others, and the list stays where it is.
+    sendDelta(key, {{"player_count", 0}, {"play", 0}, {"table_player_count", 0}});
+    EXPECT_FALSE(phone.shows("15 playing"));
+    EXPECT_EQ(list().scrollPosition(), position);
 
     press("Pool & Deals");
     EXPECT_EQ(list().scrollPosition(), 0);
+}
+
+TEST_F(ListTest, WhatTheListMissedBehindTheGridIsShownWithIt) {
+    openList();
+    const std::string first = keyOf("strikes", 6);
+    const std::string second = keyOf("strikes", 2);
+    sendDelta(first, {{"player_count", 3}});
+    ASSERT_EQ(rowTexts(0).at(2), "3 playing");
+
+    press("gridmenu");
+    sendDelta(second, {{"player_count", 5}});
+    sendDelta(first, {{"player_count", 0}});
+    press("listmenu");
+    EXPECT_EQ(rowTexts(0).at(2), "5 playing");
+    EXPECT_EQ(rowTexts(1).at(2), "0 playing");
+}
+
+TEST_F(ListTest, ASummaryReplacesTheRowsThatLaterDeltasMove) {
+    openList();
+    const std::string gone = keyOf("strikes", 6);
+    const auto config = [](int seats, double perPoint) {
+        return Json{{"config",
+                     {{"type", "strikes"},
+                      {"tournament_id", static_cast<int>(model::LobbyId::CashPoints)},
+                      {"maximum_number_of_players", seats},
+                      {"amount_per_point", {{"Cash_INR", perPoint}}}}}};
+    };
+    lobby().send("partial_summary", {{"tournament_id", static_cast<int>(model::LobbyId::CashPoints)},
+                                     {"partial_summary", {{"71", config(2, 1)}, {"72", config(6, 2)}}}});
+    sendDelta("72", {{"player_count", 4}});
+    sendDelta(gone, {{"player_count", 9}});
+    ASSERT_EQ(list().rowCount(), 2U);
+    EXPECT_THAT(rowTexts(0),
+                ElementsAre("Join", "PR - Joker-2", "4 playing", "160", "6 Players", "0 / 6", "Open"));
+    EXPECT_EQ(rowTexts(1).at(1), "PR - Joker-1");
+    EXPECT_FALSE(phone.shows("9 playing"));
 }
 
 TEST_F(ListTest, FiltersNarrowTheListAndAreRememberedForEachTab) {

@@ -60,7 +60,7 @@ void LobbyGameListComp::createList() {
     _columnTitles = &_listArea->add<ListHeaderBar>();
     _message = &addText(*_listArea, ui::textStyle("General.Info", PLEASE_WAIT), {0, 0, contentWidth(), 30});
     _list = &_listArea->addChild(makeList({}));
-    RecordRow::use<LobbyCGamesItemRenderer>(*_list, _rows);
+    RecordRow::use<LobbyCGamesItemRenderer>(*_list, _rows.rows());
 }
 
 void LobbyGameListComp::listenToParts() {
@@ -96,7 +96,7 @@ void LobbyGameListComp::reposition() {
     _message->setPosition(ui::layoutPosition(places.child("MessageText")) - platform::Point{0, BODY_TOP});
     _list->setY(listTop);
     _list->setSize(width, height - listTop);
-    _list->setRowCount(_rows.size());
+    _list->setRowCount(_rows.rows().size());
     _grid->layOut({width, height});
     _sortPanel->setPosition(ui::layoutPosition(places.child("SortPanel")));
     _sortPanel->layOut();
@@ -142,20 +142,48 @@ void LobbyGameListComp::sortListData() {
     const QVAppModel& model = QVAppModel::getInstance();
     if (std::exchange(_hasTourneyRows, isTourneyTab()) != isTourneyTab()) {
         if (_hasTourneyRows)
-            RecordRow::use<LobbyTourneyItemRenderer>(*_list, _rows);
+            RecordRow::use<LobbyTourneyItemRenderer>(*_list, _rows.rows());
         else
-            RecordRow::use<LobbyCGamesItemRenderer>(*_list, _rows);
+            RecordRow::use<LobbyCGamesItemRenderer>(*_list, _rows.rows());
     }
 
-    _rows.clear();
-    for (const model::Row& row : model.getDataModel(model.selectedTab, model.selectedSubTab))
-        if (QVAppModel::checkGameType(*row, model.selectedSortOptions))
-            _rows.push_back(row);
-    sortRows(_rows, _hasTourneyRows ? "sortCol" : "orderIndex");
-    _list->setRowCount(_rows.size());
+    const model::LobbyTab place{model.selectedTab, model.selectedSubTab};
+    const model::RowList& all = model.getDataModel(place.tab, place.subTab);
+    // Only what has changed since the rows were last shown is sorted again: nothing, one delta's rows, or
+    // all.
+    const bool isSameList =
+        _shown && _shown->place == place && _rows.filters() == model.selectedSortOptions && !_hasTourneyRows;
+    const bool isUpToDate = isSameList && _shown->version == model.lobbyRowsVersion;
+    const bool isOneDeltaBehind = isSameList && _shown->version == model.versionBeforeDelta &&
+                                  model.versionAfterDelta == model.lobbyRowsVersion;
+    if (isOneDeltaBehind)
+        _rows.update(all, changedPlaces(all));
+    else if (!isUpToDate)
+        _rows.rebuild(all, _hasTourneyRows ? "sortCol" : "orderIndex", model.selectedSortOptions);
+    if (_hasTourneyRows)
+        _shown.reset();
+    else
+        _shown = Shown{place, model.lobbyRowsVersion};
+    _list->setRowCount(_rows.rows().size());
 
     _message->setText(_hasTourneyRows ? "Tournaments not Found" : "No Tables Found");
-    _message->setVisible(_rows.empty());
+    _message->setVisible(_rows.rows().empty());
+}
+
+std::vector<std::size_t> LobbyGameListComp::changedPlaces(const model::RowList& all) const {
+    const QVAppModel& model = QVAppModel::getInstance();
+    std::vector<std::size_t> places;
+    for (const std::string& key : model.deltaHashmapChanges) {
+        const auto entry = model.hashmapCollection.find(key);
+        if (entry == model.hashmapCollection.end())
+            continue;
+        // A key's entry may name a place that a later summary has given to another table.
+        const auto& [tab, subTab, index] = entry->second;
+        if (model::LobbyTab{tab, subTab} == _shown->place && index < all.size() &&
+            core::textAt(*all[index], "hashmap") == key)
+            places.push_back(index);
+    }
+    return places;
 }
 
 void LobbyGameListComp::clearFilters() {

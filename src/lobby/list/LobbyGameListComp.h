@@ -1,8 +1,12 @@
 #pragma once
 
-#include "model/lobby/Row.h"
+#include "lobby/list/SortedRows.h"
+#include "model/lobby/LobbyTab.h"
 #include "model/lobby/TabVO.h"
 #include "ui/QVViewComp.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace rummy::platform {
 class List;
@@ -37,10 +41,19 @@ private:
     void clearSortSelection();
     void updateColumnTitles();
     void sortListData();
+    /// The places in `all` of the rows of the shown list that the last delta changed.
+    std::vector<std::size_t> changedPlaces(const model::RowList& all) const;
 
     std::vector<model::TabVO> _tabData;
     /// The model's rows that pass the filters, in the order shown.
-    model::RowList _rows;
+    SortedRows _rows;
+    /// The table list that `_rows` holds, and the state of its rows that they show; none for tournaments,
+    /// whose rows change without a delta.
+    struct Shown {
+        model::LobbyTab place;
+        std::uint64_t version = 0;
+    };
+    std::optional<Shown> _shown;
     bool _hasTourneyRows = false;
 
     Sprite* _background = nullptr;

@@ -1,6 +1,7 @@
 #include "lobby/list/RecordRow.h"
 
 #include "core/Json.h"
+#include "lobby/list/SortedRows.h"
 
 namespace rummy::lobby {
 
@@ -33,16 +34,11 @@ void RecordRow::show(const core::Json& record, std::size_t index, double width) 
 
 void sortRows(model::RowList& rows, std::string_view field) {
     // Each key is read once: finding a member is dearer than a comparison.
-    using Key = std::pair<bool, double>;
-    std::vector<std::pair<Key, model::Row>> keyed;
+    std::vector<std::pair<RowOrder, model::Row>> keyed;
     keyed.reserve(rows.size());
-    for (model::Row& row : rows) {
-        const double order = core::numberAt(*row, field);
-        const Key key = std::isnan(order) ? Key{true, core::numberAt(*row, "initial_wager_amount", 0)}
-                                          : Key{false, order};
-        keyed.emplace_back(key, std::move(row));
-    }
-    std::ranges::stable_sort(keyed, {}, &std::pair<Key, model::Row>::first);
+    for (std::size_t place = 0; place < rows.size(); ++place)
+        keyed.emplace_back(rowOrderOf(*rows[place], field, place), std::move(rows[place]));
+    std::ranges::sort(keyed, {}, &std::pair<RowOrder, model::Row>::first);
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = std::move(keyed[i].second);
 }

@@ -41,6 +41,7 @@ struct SortSelectionVO {
     std::string maxValue;
 
     bool accepts(const core::Json& row) const;
+    bool operator==(const SortSelectionVO&) const = default;
 };
 
 /// Which filter buttons the player left pressed on each sub-tab of the cash and the play-chip tab.

@@ -15,6 +15,8 @@ inline constexpr int DEALS_SUB_TAB = 3;
 struct LobbyTab {
     int tab = CASH_TAB;
     int subTab = 1;
+
+    bool operator==(const LobbyTab&) const = default;
 };
 
 } // namespace rummy::model
