@@ -429,6 +429,8 @@ void NativeUpdater::createUpdateXML() {
 void NativeUpdater::onLatestVersionLoadSuccess(UpdateList list) {
     // Where the new app comes from is the package's to say; the list may only name another file there.
     _root.apkPath = downloadLink(list.apkPath, core::Deployment::current().downloadLink);
+    if (_root.apkPath != list.apkPath)
+        log("Kept the package's download link in place of the list's: " + list.apkPath);
     _updateXML = std::move(list);
     RefusalList refused = refusals();
     if (refused.keepOnly(*_updateXML))

@@ -17,6 +17,9 @@ TEST_F(Console, SetsTheHousesBadMomentsAndTakesThemBack) {
     EXPECT_EQ(limited.answer, WebTrouble::Answer::GatewayJson);
     EXPECT_EQ(limited.status, 429);
     EXPECT_EQ(limited.delay, platform::Seconds(2.5));
+    EXPECT_EQ(obey(server, "trouble /mobileappsv2/fenwa/update.xml endless"), "");
+    EXPECT_EQ(server.house.webTrouble.at("/mobileappsv2/fenwa/update.xml").answer,
+              WebTrouble::Answer::Endless);
     EXPECT_EQ(obey(server, "trouble tournament.leave own"), "");
     EXPECT_FALSE(server.house.webTrouble.contains("tournament.leave"));
 

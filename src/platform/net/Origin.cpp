@@ -4,6 +4,9 @@
 
 #include <QUrl>
 
+#include <algorithm>
+#include <cctype>
+
 namespace rummy::platform {
 namespace {
 
