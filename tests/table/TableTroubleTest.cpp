@@ -492,5 +492,19 @@ TEST_F(ScriptedTrouble, ARefillThatTheServerLetsPassIsReported) {
     EXPECT_FALSE(phone.showsTextWith("refill was not taken"));
 }
 
+TEST_F(ScriptedTrouble, AForfeitAnsweredAfterTheServerHasStoodThePlayerUpClosesTheTable) {
+    press("leavetable");
+    press("Yes");
+    peer().sendError("Leaving now forfeits the bet+caution");
+    clock.advance(10ms);
+    EXPECT_TRUE(phone.showsTextWith("you will forfeit your bet amount"));
+    // The deal ends while the player reads the question, and the player is stood up with the others.
+    peer().send("stand", {{"player_id", ALIAS}});
+    peer().send("state", {{"state", "wait_for_players"}});
+    press("Yes");
+    EXPECT_EQ(peer().received("leave").back(), json(R"({"force": true})"));
+    EXPECT_FALSE(phone.shows("leavetable")) << "the server has no stand left to send";
+}
+
 } // namespace
 } // namespace rummy::test

@@ -67,8 +67,13 @@ void TableLeaving::close() {
 }
 
 void TableLeaving::showWageringLossAlert() {
+    _isStoodUp = false;
     const auto leave = [this] {
         logTable("Player confirmed the wagering loss");
+        // Stood up while they were asked, as at the end of a deal, the player has no seat for the server to
+        // take, and no stand would follow.
+        if (_isStoodUp || !_game.gameInfoVO.isPlayerActive)
+            return leaveAndClose();
         _isTableLeaveInitiated = true;
         _table.onCloseGameTable(true);
     };
@@ -80,7 +85,10 @@ void TableLeaving::showWageringLossAlert() {
 
 void TableLeaving::handleTableStand() {
     logTable("handleTableStand :: " + _game.standVO.playerID);
-    if (_isTableLeaveInitiated && core::toLower(_game.standVO.playerID) == core::toLower(QVAppModel::alias()))
+    if (core::toLower(_game.standVO.playerID) != core::toLower(QVAppModel::alias()))
+        return;
+    _isStoodUp = true;
+    if (_isTableLeaveInitiated)
         close();
 }
 

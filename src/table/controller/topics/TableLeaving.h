@@ -39,6 +39,8 @@ private:
 
     /// The player has agreed to lose their wager, and the table closes once the server has stood them up.
     bool _isTableLeaveInitiated = false;
+    /// The server has stood the player up since it last warned them of the loss.
+    bool _isStoodUp = false;
     bool _mayLeave = true;
     /// The choice of the next round, which a leave that the player then thinks better of gives back.
     bool _wasPlayingNextRound = false;
