@@ -1,4 +1,5 @@
 #include "platform/controls/TextInput.h"
+#include "platform/display/Label.h"
 #include "tournament/TournamentTest.h"
 
 namespace rummy::test {
@@ -114,16 +115,21 @@ TEST_P(RouterAlertsLook, EachAlertShowsItsOwnTitle) {
     phone.type("The cards froze");
     press("Yes");
     expectAlert("Information", "report-answer");
+    // Wrapped if need be, rather than shrunk to the very edges of the panel's 580 points.
+    const auto& thanks = dynamic_cast<platform::Label&>(
+        phone.find("Thank you for contacting us, we will get back to you shortly"));
+    EXPECT_LE(thanks.textSize().width, 580 - 2 * 24);
     press("Ok");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, RouterAlertsLook, testing::ValuesIn([] {
-                             std::vector<ClientSetup> setups;
-                             for (const char* skin : {"fenwa", "orbel", "kesto"})
-                                 for (const platform::Size screen : {platform::Size{640, 960}, {1080, 2340}})
-                                     setups.push_back({.skin = skin, .screen = screen});
-                             return setups;
-                         }()));
+INSTANTIATE_TEST_SUITE_P(
+    Phones, RouterAlertsLook, testing::ValuesIn([] {
+        std::vector<ClientSetup> setups;
+        for (const char* skin : {"fenwa", "orbel", "kesto"})
+            for (const platform::Size screen : {platform::Size{640, 960}, {1080, 2340}, {646, 1400}})
+                setups.push_back({.skin = skin, .screen = screen});
+        return setups;
+    }()));
 
 } // namespace
 } // namespace rummy::test

@@ -24,6 +24,7 @@ constexpr double BAND_PADDING = 10;
 constexpr double BAND_HEIGHT = 2 * LINE_HEIGHT + 2 * BAND_PADDING;
 constexpr double COUNTDOWN_HEIGHT = 80;
 constexpr platform::Size BUTTON_SIZE{110, 40};
+constexpr double DISABLED_ALPHA = 0.5;
 
 /// Where the second and the third field of a line begin.
 constexpr double SECOND_FIELD = 215;
@@ -161,6 +162,8 @@ void TourneyDetails::showButtons(const std::string& state, bool isRegistered) {
     if (!isOutOfReach)
         _register->setVisible(canEnter);
     _register->setEnabled(canEnter);
+    // Its caption is faded with it: a greyed plate alone still reads as a button to press.
+    _register->setAlpha(canEnter ? 1 : DISABLED_ALPHA);
 }
 
 void TourneyDetails::hideButtons() {

@@ -15,7 +15,9 @@ using core::Global;
 namespace {
 
 constexpr platform::Size PANEL{600, 229};
-constexpr double MESSAGE_MARGIN = 20;
+/// From the body's edges to the message's box. A long line wraps rather than shrinking to the very edges,
+/// where at some scales its last glyphs touch the panel's rim.
+constexpr double MESSAGE_MARGIN = 32;
 constexpr double BUTTONS_TOP = 160;
 
 /// Messages that go away by themselves, by the name of their language text.
@@ -79,7 +81,8 @@ void AlertWindow::layOut() {
     // The message has the body between the header and the buttons, or all of it when there are none.
     const bool hasButtons = _single->isVisible() || _left->isVisible();
     const double top = GenericPopBg::PADDING + GenericPopBg::HEADER_HEIGHT;
-    _message->setSize(extent.width - 2 * MESSAGE_MARGIN, (hasButtons ? BUTTONS_TOP : extent.height) - top);
+    _message->setSize(extent.width - GenericPopBg::PADDING - 2 * MESSAGE_MARGIN,
+                      (hasButtons ? BUTTONS_TOP : extent.height) - top);
     _message->setPosition((Global::fullWidth() - _message->width()) / 2, _panel->y() + top);
     placeButtons(Global::fullWidth() / 2, _panel->y() + BUTTONS_TOP);
 }
