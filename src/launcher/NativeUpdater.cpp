@@ -157,7 +157,7 @@ void NativeUpdater::tidy(const std::vector<GameFile>& files) const {
 
 void NativeUpdater::forgetInstallation() {
     // Only the game files are in doubt: the remembered login, the skin and the refusals stay.
-    if (const auto error = writeStored(storedFile(REINSTALL_MARK), ""))
+    if (const auto error = writeStored(storedFile(REINSTALL_MARK), "", seedingFlush()))
         log(fmt::format("Cannot mark the game files for installing again: {}", *error));
     removeStored(CURRENT_LIST);
     removeStored(PENDING_LIST);
@@ -165,8 +165,17 @@ void NativeUpdater::forgetInstallation() {
 
 // Seeding.
 
+platform::Flush NativeUpdater::seedingFlush() const {
+    // Where no game is installed, as at a first start, nothing is lost should a power cut come before the
+    // package's files reach the disk: they are copied again. Waiting for it would hold up the start.
+    const bool isInstalled =
+        platform::pathExists(storedFile(CURRENT_LIST)) || platform::pathExists(storedFile(REINSTALL_MARK));
+    return isInstalled ? platform::Flush::Wait : platform::Flush::Skip;
+}
+
 void NativeUpdater::savePackagedVersionFile() {
     log("savePackagedVersionFile -->> ");
+    _seedingFlush = seedingFlush();
     forgetInstallation();
     readList(package() / _root.skinName / CURRENT_LIST, [this](std::optional<UpdateList> list) {
         if (!list)
@@ -180,8 +189,17 @@ void NativeUpdater::savePackagedVersionFile() {
 
 void NativeUpdater::copyFiles() {
     if (_filesToDownload.empty()) {
-        if (const auto error = writeStored(storedFile(CURRENT_LIST), _currentXML->text))
+        if (const auto error = writeStored(storedFile(CURRENT_LIST), _currentXML->text, _seedingFlush))
             return failInstallation(*error);
+        if (_seedingFlush == platform::Flush::Skip) {
+            // They reach the disk moments later, the list last, before the player has anything to lose.
+            std::vector<fs::path> seeded;
+            for (const GameFile& file : _currentXML->files)
+                if (const auto path = file.pathIn(storage()))
+                    seeded.push_back(*path);
+            seeded.push_back(storedFile(CURRENT_LIST));
+            Storage::flushLater(std::move(seeded));
+        }
         removeStored(REINSTALL_MARK);
         removeUnlisted(*_currentXML);
         return downloadUpdateListDescriptor();
@@ -191,9 +209,7 @@ void NativeUpdater::copyFiles() {
     _filesToDownload.pop_front();
     if (!source || !target)
         return failInstallation("the package's list leads out of its folder");
-    // A reinstall clears whatever lies in the way, or it would fail the same way at every start. The copy
-    // waits for no disk, which would hold up a first start: a copy that a power cut tore fails the checks of
-    // the next start, which copies it again.
+    // A reinstall clears whatever lies in the way, or it would fail the same way at every start.
     Storage::copy(
         *this, *source, cleared(*target),
         [this](const platform::FileError& error) {
@@ -201,7 +217,7 @@ void NativeUpdater::copyFiles() {
                 return failInstallation(*error);
             copyFiles();
         },
-        platform::Flush::Skip);
+        _seedingFlush);
 }
 
 void NativeUpdater::failInstallation(std::string_view reason) {

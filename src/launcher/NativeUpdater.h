@@ -46,6 +46,8 @@ private:
     /// Makes good what a run that was cut off left of these files, or of the updater's own.
     void tidy(const std::vector<GameFile>& files) const;
 
+    /// Whether installing the package's files must wait for the disk: only where they replace a game.
+    platform::Flush seedingFlush() const;
     void savePackagedVersionFile();
     void copyFiles();
     void failInstallation(std::string_view reason);
@@ -102,6 +104,8 @@ private:
     mutable std::optional<UpdateList> _packagedList;
     mutable std::string _packagedListSkin;
     bool _hasFailed = false;
+    /// That of the seeding under way.
+    platform::Flush _seedingFlush = platform::Flush::Wait;
 };
 
 } // namespace rummy::launcher

@@ -82,8 +82,10 @@ void RummyAppContainer_Fenwa::onAddedToStage() {
 void RummyAppContainer_Fenwa::storeAndFindSkinName() {
     const auto file = Storage::current().storageDirectory() / "skinName.xml";
     if (_isSkinChosen || !platform::pathExists(file)) {
-        if (platform::writeFile(file, "<data><SkinName>" + core::Xml::escape(_state.skinName) +
-                                          "</SkinName></data>"))
+        // Written again by the next start that misses it, so a first start does not wait for the disk.
+        if (platform::writeFile(
+                file, "<data><SkinName>" + core::Xml::escape(_state.skinName) + "</SkinName></data>",
+                platform::Flush::Skip))
             log("Exception at storeAndFindSkinName in RummyAppConatiner");
         return;
     }

@@ -57,8 +57,8 @@ const fs::path& unlinked(const fs::path& path) {
     return path;
 }
 
-platform::FileError writeStored(const fs::path& file, std::string_view bytes) {
-    return platform::writeFile(unlinked(file), bytes);
+platform::FileError writeStored(const fs::path& file, std::string_view bytes, platform::Flush flush) {
+    return platform::writeFile(unlinked(file), bytes, flush);
 }
 
 const fs::path& cleared(const fs::path& path) {

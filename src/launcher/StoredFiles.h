@@ -19,7 +19,8 @@ bool leadsThroughLink(const std::filesystem::path& path);
 /// Removes each link on the way from the storage directory to this path, and the path itself if it is one, so
 /// that what is written there stays inside.
 const std::filesystem::path& unlinked(const std::filesystem::path& path);
-[[nodiscard]] platform::FileError writeStored(const std::filesystem::path& file, std::string_view bytes);
+[[nodiscard]] platform::FileError writeStored(const std::filesystem::path& file, std::string_view bytes,
+                                              platform::Flush flush = platform::Flush::Wait);
 /// As `unlinked`, and removes as well what else lies in the way of a file there: a folder in its place, or a
 /// file in the place of one of its folders.
 const std::filesystem::path& cleared(const std::filesystem::path& path);

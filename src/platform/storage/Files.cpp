@@ -122,8 +122,8 @@ std::string readFileStart(const fs::path& file, std::size_t count) {
     return readRange(file, count, false);
 }
 
-FileError writeFile(const fs::path& file, std::string_view bytes) {
-    AtomicFile output(file);
+FileError writeFile(const fs::path& file, std::string_view bytes, Flush flush) {
+    AtomicFile output(file, flush);
     output.append(bytes);
     return output.commit();
 }
@@ -144,6 +144,15 @@ FileError writePrivateFile(const fs::path& file, std::string_view bytes) {
     output.restrictToOwner();
     output.append(bytes);
     return output.commit();
+}
+
+FileError flushFile(const fs::path& file) {
+    FileError error;
+    off_t size = 0;
+    const Descriptor output = openRegular(file, error, size);
+    if (!error && fdatasync(output.number) != 0)
+        error = lastError();
+    return error ? error : syncFolderOf(file);
 }
 
 FileError syncFolderOf(const fs::path& path) {

@@ -31,7 +31,8 @@ enum class Flush : bool { Skip, Wait };
 
 /// Replaces the file in one step, making its folder first: a reader finds the old content or the new, never a
 /// part, and so does the next start after a power cut.
-[[nodiscard]] FileError writeFile(const std::filesystem::path& file, std::string_view bytes);
+[[nodiscard]] FileError writeFile(const std::filesystem::path& file, std::string_view bytes,
+                                  Flush flush = Flush::Wait);
 
 /// Replaces `target` in one step, as `writeFile` does, with the content of the regular file `source`. The
 /// system copies the bytes itself where it can, so that a large file passes through no buffer of the app.
@@ -40,6 +41,9 @@ enum class Flush : bool { Skip, Wait };
 
 /// As `writeFile`, for a secret: from its first byte on, only the file's owner can read it.
 [[nodiscard]] FileError writePrivateFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Brings a file that was written without waiting to the disk, with its name.
+[[nodiscard]] FileError flushFile(const std::filesystem::path& file);
 
 /// Brings to the disk what the folder of `path` holds: the names that were made, replaced or deleted in it.
 [[nodiscard]] FileError syncFolderOf(const std::filesystem::path& path);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace fs = std::filesystem;
 
@@ -30,6 +31,13 @@ Handle Storage::copy(Object& owner, fs::path source, fs::path target, std::funct
                      Flush flush) {
     return owner.later([source = std::move(source), target = std::move(target), onDone = std::move(onDone),
                         flush] { onDone(copyFile(source, target, flush)); });
+}
+
+void Storage::flushLater(std::vector<fs::path> files) {
+    QThreadPool::globalInstance()->start([files = std::move(files)] {
+        for (const fs::path& file : files)
+            (void)flushFile(file);
+    });
 }
 
 std::uintmax_t Storage::freeSpace() const {

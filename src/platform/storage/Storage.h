@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace rummy::platform {
 
@@ -29,6 +30,10 @@ public:
     /// Replaces the target in one step.
     static Handle copy(Object& owner, std::filesystem::path source, std::filesystem::path target,
                        std::function<void(FileError)> onDone, Flush flush = Flush::Wait);
+
+    /// Brings these files, which were written without waiting, to the disk one after another on another
+    /// thread, so that whoever wrote them need not wait.
+    static void flushLater(std::vector<std::filesystem::path> files);
 
     /// Bytes that can still be written to the storage directory.
     std::uintmax_t freeSpace() const;
