@@ -142,7 +142,8 @@ void QVMobileApp::hideMessageWaitingScreen() {
 /// A table whose own connection is live is the player's to play, whatever the lobby's: missed turns drop a
 /// player. A lost table connection has a notice of its own, which holds the table.
 void QVMobileApp::updateMessageWaitingHold() {
-    _messageWaitingScreen->holdTouches(_isAwaitingMove || !isTableInView());
+    if (_messageWaitingScreen)
+        _messageWaitingScreen->holdTouches(_isAwaitingMove || !isTableInView());
 }
 
 ui::AlertWindow& QVMobileApp::showAlert(const std::string& text, platform::Callback onOk) {

@@ -1,4 +1,6 @@
 #include "support/PlayTest.h"
+#include "table/cards/Piles.h"
+#include "table/cards/PlayerCardComp.h"
 
 namespace rummy::test {
 namespace {
@@ -34,6 +36,15 @@ TEST_F(StalledLobby, LeavesALiveTableToThePlayerAndHoldsTheLobby) {
     EXPECT_FALSE(phone.shows("Cancel"));
     EXPECT_TRUE(showsWait()) << "the lobby is still out of reach";
     phone.screenshot("stalled-lobby-at-table");
+    // Nor does it cover what the player is using.
+    const auto box = [this](const platform::DisplayObject& object) { return object.boundsIn(phone.stage()); };
+    const platform::Rect notice = box(phone.find(WAITING));
+    std::vector<platform::DisplayObject*> inUse{phone.all<table::OpenDeck>().at(0),
+                                                phone.all<table::ClosedDeck>().at(0)};
+    for (table::PlayerCardComp* card : phone.all<table::PlayerCardComp>())
+        inUse.push_back(card);
+    for (const platform::DisplayObject* object : inUse)
+        EXPECT_FALSE(notice.overlaps(box(*object)));
 
     press("menu");
     press("Back to Lobby");
