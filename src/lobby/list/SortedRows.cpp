@@ -4,6 +4,7 @@
 #include "model/QVAppModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rummy::lobby {
 
