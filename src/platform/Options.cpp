@@ -40,11 +40,14 @@ struct Rule {
 };
 
 constexpr std::array RULES{
-    Rule{"--screen", "WxH", "screen size in pixels", "640x960, reduced to fit the monitor",
+    Rule{"--screen", "WxH", "screen size in pixels, of the phone held upright",
+         "640x960, reduced to fit the monitor",
          [](Options& options, const std::string& value) {
              const auto size = pairIn(value, 'x', 100, 8192);
+             // A phone's size is often given long side first; the window is the phone held upright either
+             // way.
              if (size)
-                 options.screen = {size->first, size->second};
+                 options.screen = {std::min(size->first, size->second), std::max(size->first, size->second)};
              return size.has_value();
          }},
     Rule{"--os", "android|ios", "the system to behave as", "android",

@@ -17,6 +17,13 @@ TEST(Options, ReadsWhatAPhoneWouldSupply) {
     EXPECT_EQ(options.portMap.at(443), 8443);
 }
 
+TEST(Options, AScreenGivenLongSideFirstIsThePhoneHeldUpright) {
+    const auto options = Options::parse(Arguments{"--screen", "1400x646"});
+
+    EXPECT_EQ(options.screen.width, 646);
+    EXPECT_EQ(options.screen.height, 1400);
+}
+
 TEST(Options, RefusalsNameTheOption) {
     for (const Arguments& arguments : std::vector<Arguments>{{"--fast"},
                                                              {"--screen"},
