@@ -194,10 +194,13 @@ std::optional<std::string> checkInstalled(const fs::path& installed, const fs::p
     if (!kind)
         return std::nullopt;
     // Decoding a picture at every start would cost more than the rest of it; its ends and its header tell
-    // enough.
+    // enough. Only a PNG's, which is read without the toolkit's readers: a JPEG's would load its reader into
+    // every start, and the sheets, whose pixels a start holds whole, are PNG.
     if (!kind->check) {
         if (!platform::readFileEnd(installed, kind->pictureEnd.size()).ends_with(kind->pictureEnd))
             return "it is no whole picture";
+        if (kind->pictureEnd != PNG_END)
+            return std::nullopt;
         const auto size = platform::Bitmap::measure(platform::readFileStart(installed, PICTURE_HEAD));
         if (!size || pixelsOf(*size) > MOST_PIXELS)
             return "its header gives no size that a picture may have";

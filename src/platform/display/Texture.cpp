@@ -113,6 +113,20 @@ std::optional<std::pair<PixelFile::Header, std::string>> readCache(const std::fi
 } // namespace
 
 std::optional<Size> Bitmap::measure(std::string_view bytes) {
+    // A PNG's size stands in the first chunk. Reading it so spares a start the toolkit's readers, which it
+    // otherwise never needs while the pixels come from their cache.
+    constexpr std::string_view PNG_START{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    if (bytes.starts_with(PNG_START) && bytes.size() >= PNG_START.size() + 8) {
+        const auto number = [&bytes](std::size_t at) {
+            std::uint32_t value = 0;
+            for (std::size_t byte = 0; byte < 4; ++byte)
+                value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+            return static_cast<double>(value);
+        };
+        if (number(PNG_START.size()) == 0 || number(PNG_START.size() + 4) == 0)
+            return std::nullopt;
+        return Size{number(PNG_START.size()), number(PNG_START.size() + 4)};
+    }
     PictureReader picture(bytes);
     const QSize size = picture.reader.size();
     if (!size.isValid())
