@@ -30,6 +30,7 @@ void SortedRows::rebuild(const model::RowList& all, std::string field,
 
     _rows.clear();
     _orders.clear();
+    _isChanged.assign(all.size(), false);
     _rows.reserve(kept.size());
     _orders.reserve(kept.size());
     for (auto& [order, row] : kept) {
@@ -39,10 +40,11 @@ void SortedRows::rebuild(const model::RowList& all, std::string field,
 }
 
 void SortedRows::update(const model::RowList& all, std::span<const std::size_t> changed) {
-    std::vector<bool> isChanged(all.size());
+    // Kept from delta to delta: a large block freshly taken from the heap costs more than the pass below.
+    _isChanged.resize(all.size());
     std::vector<std::pair<RowOrder, Row>> placed;
     for (const std::size_t place : changed) {
-        isChanged.at(place) = true;
+        _isChanged.at(place) = true;
         if (model::QVAppModel::checkGameType(*all[place], _filters))
             placed.emplace_back(rowOrderOf(*all[place], _field, place), all[place]);
     }
@@ -51,12 +53,15 @@ void SortedRows::update(const model::RowList& all, std::span<const std::size_t> 
     // The rest keep their order, so the changed rows are taken out and merged back in from the end.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _rows.size(); ++i) {
-        if (isChanged[_orders[i].place])
+        if (_isChanged[_orders[i].place])
             continue;
         _orders[kept] = _orders[i];
         _rows[kept] = std::move(_rows[i]);
         ++kept;
     }
+    for (const std::size_t place : changed)
+        _isChanged[place] = false;
+
     std::size_t end = kept + placed.size();
     _orders.resize(end);
     _rows.resize(end);

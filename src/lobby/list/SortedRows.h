@@ -44,6 +44,8 @@ private:
     model::RowList _rows;
     /// Beside each of `_rows`.
     std::vector<RowOrder> _orders;
+    /// By place in the list, all false between updates.
+    std::vector<bool> _isChanged;
 };
 
 } // namespace rummy::lobby
