@@ -73,6 +73,21 @@ public:
         phone.drag(Phone::centerOf(slider.thumb()), slider.localToGlobal({-20, 20}));
     }
 
+    /// Buys in at the minimum at a points table and drops, which leaves less than the minimum: the summary
+    /// then offers a refill.
+    void dropShortOfTheMinimum() {
+        local.house.computerStyle = ComputerStyle::Passive;
+        enterLobby();
+        joinTable("strikes", 2, model::CASH_TAB);
+        clock.advance(1s);
+        slideToMinimum();
+        press("Ok");
+        waitForTurn();
+        drop();
+        waitForState("score");
+        ASSERT_TRUE(phone.shows("Refill Chips"));
+    }
+
     double lastSent(std::string_view messageClass, const std::string& pointer) {
         return core::toNumber(
             local.sent(messageClass).at(local.sent(messageClass).size() - 1).at(Json::json_pointer(pointer)));
@@ -268,16 +283,7 @@ TEST_F(SeatsAndResults, APointsPlayerBuysInAndRefillsWithTheAmountsShown) {
 }
 
 TEST_F(SeatsAndResults, ARefillThatIsNotTakenGoesWithItsRound) {
-    local.house.computerStyle = ComputerStyle::Passive;
-    enterLobby();
-    joinTable("strikes", 2, model::CASH_TAB);
-    clock.advance(1s);
-    slideToMinimum();
-    press("Ok");
-    waitForTurn();
-    drop();
-    waitForState("score");
-    EXPECT_TRUE(phone.shows("Refill Chips"));
+    dropShortOfTheMinimum();
     // Short of the minimum, the player loses the seat when the round ends.
     waitUntil([this] { return !local.player(); });
     clock.advance(1s);
@@ -286,16 +292,7 @@ TEST_F(SeatsAndResults, ARefillThatIsNotTakenGoesWithItsRound) {
 }
 
 TEST_F(SeatsAndResults, ARefillWindowGoesAsSoonAsThePlayerIsStoodUp) {
-    local.house.computerStyle = ComputerStyle::Passive;
-    enterLobby();
-    joinTable("strikes", 2, model::CASH_TAB);
-    clock.advance(1s);
-    slideToMinimum();
-    press("Ok");
-    waitForTurn();
-    drop();
-    waitForState("score");
-    EXPECT_TRUE(phone.shows("Refill Chips"));
+    dropShortOfTheMinimum();
     look("refill-offered");
     // A server may stand the player up before it tells the new round or the seats.
     local.send(LocalServer::Channel::Table, "stand", {{"player_id", PLAYER}});
