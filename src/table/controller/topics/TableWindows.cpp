@@ -15,18 +15,12 @@
 #include "table/windows/Scoreboard.h"
 #include "table/windows/SplitWindow.h"
 #include "table/windows/WinnerWindow.h"
+#include "ui/Layout.h"
 
 namespace rummy::table {
 
 using model::GameUIEvent;
 using rules::RummyEnums;
-
-namespace {
-
-constexpr auto REFILL_NOT_TAKEN = "Your refill was not taken, and the chips stay in your account. You no "
-                                  "longer have a seat at this table.";
-
-} // namespace
 
 TableWindows::TableWindows(TableParts& parts) : TableTopic(parts) {
     listen(_table, GameUIEvent::SHOW_USER_BUYIN,
@@ -94,7 +88,7 @@ void TableWindows::followStand() {
 
 void TableWindows::reportRefillNotTaken() {
     if (std::exchange(_isRefillOnItsWay, false))
-        _parts.alerts->showGameAlert(REFILL_NOT_TAKEN);
+        _parts.alerts->showGameAlert(ui::langText("RefillNotTaken"));
 }
 
 void TableWindows::closeRefill() {
