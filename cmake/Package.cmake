@@ -30,6 +30,12 @@ target_compile_definitions(rummy PRIVATE
     RUMMY_APP_VERSION="${PROJECT_VERSION}" RUMMY_SKIN="${RUMMY_SKIN}" RUMMY_APP_TYPE="${RUMMY_APP_TYPE}")
 target_link_libraries(rummy PRIVATE rummy_launcher)
 
+# Shows the web pages, each in a process of its own, so that a closed page gives back all that the browser
+# engine held.
+add_executable(rummy-page ${PROJECT_SOURCE_DIR}/src/platform/web/main.cpp)
+set_target_properties(rummy-page PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RUMMY_PACKAGE_DIR})
+target_link_libraries(rummy-page PRIVATE rummy_shared)
+
 add_library(rummy_module MODULE ${PROJECT_SOURCE_DIR}/src/app/ModuleEntry.cpp)
 target_link_libraries(rummy_module PRIVATE rummy_app)
 target_link_options(rummy_module PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions
@@ -61,4 +67,4 @@ add_custom_command(OUTPUT ${signed_module}
     COMMENT "Signing common/RummyApp.so" VERBATIM)
 
 add_custom_target(package_app ALL DEPENDS ${signed_module})
-add_dependencies(package_app rummy assets)
+add_dependencies(package_app rummy rummy-page assets)

@@ -15,11 +15,18 @@
 
 namespace rummy::platform {
 
+namespace {
+
+/// Beside the executable, which it shares the library with.
+constexpr const char* PAGE_HOST = "rummy-page";
+
+} // namespace
+
 struct Runtime::Parts {
     explicit Parts(const Options& options)
         : storage(options), network(makeSystemNetwork(options)), device(makeSystemDevice(options)),
           stage({static_cast<double>(options.screen.width), static_cast<double>(options.screen.height)}) {
-        enableWebPages(options.portMap);
+        enableWebPages(options.portMap, storage.appDirectory() / PAGE_HOST);
     }
 
     Application application;

@@ -81,7 +81,7 @@ struct WebPages : test::PlatformTest {
         // The engine reads the certificate database once, as it starts.
         static const bool trusted = (test::trustLocalAuthority(), true);
         (void)trusted;
-        enableWebPages({{443, site.port()}});
+        enableWebPages({{443, site.port()}}, test::packageDirectory() / "rummy-page");
         const auto fill = [&](std::string_view page) {
             return fmt::format(fmt::runtime(page), fmt::arg("away", away()),
                                fmt::arg("plain", plain.origin()));

@@ -2,13 +2,16 @@
 
 #include "platform/Clock.h"
 #include "platform/EventScope.h"
-#include "platform/controls/PageGuard.h"
-#include "platform/display/QmlItems.h"
+#include "platform/display/Stage.h"
 #include "platform/net/Encoding.h"
 #include "platform/net/Origin.h"
+#include "platform/web/PageChannel.h"
 
-#include <QLibrary>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -17,87 +20,120 @@
 #include <unistd.h>
 
 namespace rummy::platform {
+
 namespace {
 
-std::optional<std::map<std::uint16_t, std::uint16_t>> ports;
+struct Setting {
+    std::map<std::uint16_t, std::uint16_t> ports;
+    std::filesystem::path host;
+};
+std::optional<Setting> setting;
 
 /// A tapped link reaches the guard a moment after the finger has lifted, later on a busy phone.
 constexpr Seconds LINK_AFTER_LIFT = 2s;
-
-/// Holds the page, and sees the player's touches on their way to it: the engine cannot tell them from a
-/// script.
-class PageFrame final : public QQuickItem {
-public:
-    PageFrame() { setFiltersChildMouseEvents(true); }
-
-    std::function<void(bool isDown)> onTouch;
-
-private:
-    bool childMouseEventFilter(QQuickItem* /*item*/, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::TouchBegin:
-            onTouch(true);
-            break;
-        case QEvent::MouseButtonRelease:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-            onTouch(false);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-};
-
-/// Read as the network reads an address. An address with user info, or one that the engine could read
-/// otherwise, has none.
-std::optional<Origin> originOf(const QUrl& url) {
-    return Origin::of(url.toEncoded().toStdString());
-}
+/// A closed page's process ends in well under a second; one that does not is ended.
+constexpr std::chrono::milliseconds ENDING_LIMIT = 10s;
 
 /// Where the page of a site really is, through the port map.
 std::optional<Origin> routedOrigin(const std::string& site) {
     auto origin = Origin::of(site);
-    if (origin && ports)
-        if (const auto mapped = ports->find(origin->port); mapped != ports->end())
+    if (origin)
+        if (const auto mapped = setting->ports.find(origin->port); mapped != setting->ports.end())
             origin->port = mapped->second;
     return origin;
 }
 
-QUrl routed(const std::string& address) {
+std::string routed(const std::string& address) {
     QUrl url(QString::fromStdString(address));
     const auto port = static_cast<std::uint16_t>(url.port(url.scheme() == u"https" ? 443 : 80));
-    if (const auto mapped = ports->find(port); mapped != ports->end())
+    if (const auto mapped = setting->ports.find(port); mapped != setting->ports.end())
         url.setPort(mapped->second);
-    return url;
+    return url.toString().toStdString();
 }
 
-/// Why no page can open, if none can. The engine then is never started: it would end the whole process.
-std::optional<std::string> engineFault() {
+/// Why no page can open here, if none can.
+std::optional<std::string> hostFault() {
+    if (QGuiApplication::platformName() != u"xcb")
+        return "pages are laid into the window only on X11";
     // Whoever starts the client as root may switch the sandbox off; the client does not do it for them.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         return "the browser engine does not run as root with its sandbox";
-    // The engine wants to be set up on this thread, but its QML module is loaded on another. Done here first,
-    // it needs no shared OpenGL context from the start, which would cost every start dearly.
-    QLibrary engine(QStringLiteral("Qt6WebEngineQuick"), 6);
-    const auto initialize =
-        reinterpret_cast<void (*)()>(engine.resolve("_ZN16QtWebEngineQuick10initializeEv"));
-    if (!initialize)
-        return "the browser engine is not installed";
-    initialize();
     return std::nullopt;
 }
 
-bool startEngine() {
-    static const std::optional<std::string> fault = engineFault();
-    if (fault)
-        reportFailure("WebView", *fault);
-    return !fault;
-}
+/// Sees where the view shows in the window, and whether it does.
+class ViewFrame final : public QQuickItem {
+public:
+    std::function<void()> onChange;
+
+private:
+    void itemChange(ItemChange change, const ItemChangeData& data) override {
+        QQuickItem::itemChange(change, data);
+        if (change == ItemSceneChange) {
+            QObject::disconnect(_frames);
+            // Every move, scale or resize of the window draws a frame.
+            if (data.window)
+                _frames = QObject::connect(data.window, &QQuickWindow::afterAnimating, this, [this] { changed(); });
+        }
+        if (change == ItemSceneChange || change == ItemVisibleHasChanged)
+            changed();
+    }
+
+    void changed() {
+        if (onChange)
+            onChange();
+    }
+
+    QMetaObject::Connection _frames;
+};
 
 } // namespace
+
+/// The process that shows the page. Once closed it is left to end on its own, a little later.
+class PageProcess {
+public:
+    PageProcess(std::function<void(const nlohmann::json&)> onMessage, std::function<void()> onEnd)
+        : _process(new QProcess(QCoreApplication::instance())) {
+        _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(_process, &QProcess::readyReadStandardOutput, _process,
+                         [this, onMessage = std::move(onMessage)] {
+                             const QByteArray bytes = _process->readAllStandardOutput();
+                             for (const nlohmann::json& message : _reader.read(bytes.toStdString()))
+                                 onMessage(message);
+                         });
+        QObject::connect(_process, &QProcess::finished, _process, onEnd);
+        QObject::connect(_process, &QProcess::errorOccurred, _process,
+                         [onEnd](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart)
+                                 onEnd();
+                         });
+        _process->start(QString::fromStdString(setting->host.string()), {});
+    }
+
+    ~PageProcess() {
+        QObject::disconnect(_process, nullptr, nullptr, nullptr);
+        QObject::connect(_process, &QProcess::finished, _process, &QObject::deleteLater);
+        if (_process->state() == QProcess::NotRunning) {
+            _process->deleteLater();
+            return;
+        }
+        // Its input ends, and so does it.
+        _process->closeWriteChannel();
+        QTimer::singleShot(ENDING_LIMIT, _process, [process = _process] { process->kill(); });
+    }
+
+    void send(const nlohmann::json& message) {
+        const std::string line = page_channel::lineOf(message);
+        _process->write(line.data(), std::ssize(line));
+    }
+
+    /// What the process was last told, so that only changes are sent.
+    nlohmann::json told = nlohmann::json::object();
+
+private:
+    QProcess* _process;
+    page_channel::Reader _reader;
+};
 
 bool isOnSites(const std::string& address, const std::vector<std::string>& sites) {
     const auto origin = Origin::of(address);
@@ -105,26 +141,29 @@ bool isOnSites(const std::string& address, const std::vector<std::string>& sites
            std::ranges::any_of(sites, [&](const std::string& site) { return Origin::of(site) == origin; });
 }
 
-void enableWebPages(std::map<std::uint16_t, std::uint16_t> portMap) {
-    ports = std::move(portMap);
+void enableWebPages(std::map<std::uint16_t, std::uint16_t> portMap, std::filesystem::path host) {
+    setting = Setting{std::move(portMap), std::move(host)};
 }
 
 WebView::WebView(Size size, std::vector<std::string> sites)
-    : DisplayObject(std::make_unique<PageFrame>()), _size(size), _sites(std::move(sites)) {
-    static_cast<PageFrame&>(item()).onTouch = [this](bool isDown) { onTouch(isDown); };
+    : DisplayObject(std::make_unique<ViewFrame>()), _size(size), _sites(std::move(sites)) {
+    static_cast<ViewFrame&>(item()).onChange = [this] { follow(); };
 }
 
 WebView::~WebView() = default;
 
-bool WebView::allowsPage(const QUrl& url, bool isLink) {
-    const auto origin = originOf(url);
-    if (origin &&
-        std::ranges::any_of(_sites, [&](const std::string& site) { return routedOrigin(site) == origin; }))
-        return true;
-    if (const std::string address = url.toString().toStdString();
-        isLink && isWebAddress(address) && takeTouch())
-        runEvent("WebView", [&] { dispatch(LINK_ELSEWHERE, address); });
-    return false;
+void WebView::onMessage(const nlohmann::json& message) {
+    runEvent("WebView", [&] {
+        if (const auto touch = message.find("touch"); touch != message.end() && touch->is_string())
+            onTouch(*touch == "down");
+        if (const auto link = message.find("elsewhere"); link != message.end() && link->is_string()) {
+            const std::string address = link->get<std::string>();
+            if (isWebAddress(address) && takeTouch())
+                dispatch(LINK_ELSEWHERE, address);
+        }
+        if (const auto fault = message.find("failed"); fault != message.end() && fault->is_string())
+            reportFailure("WebView", fault->get<std::string>());
+    });
 }
 
 void WebView::onTouch(bool isDown) {
@@ -144,39 +183,58 @@ bool WebView::takeTouch() {
 void WebView::setPageScale(double scale) {
     // The engine takes a quarter to five times.
     _pageScale = std::isfinite(scale) ? std::clamp(scale, 0.25, 5.0) : 1;
-    if (_page)
-        _page->setProperty("pageScale", _pageScale);
+    follow();
+}
+
+void WebView::follow() {
+    if (!_process)
+        return;
+    const QQuickWindow* window = item().window();
+    const QRectF shown = item().mapRectToScene({0, 0, _size.width, _size.height});
+    const int left = static_cast<int>(std::lround(shown.left()));
+    const int top = static_cast<int>(std::lround(shown.top()));
+    nlohmann::json now = {
+        {"shown", window && item().isVisible()},
+        {"place",
+         {left, top, std::lround(shown.right()) - left, std::lround(shown.bottom()) - top}},
+        // The window may show the screen reduced, and the page with it.
+        {"scale", _pageScale * (_size.width > 0 ? shown.width() / _size.width : 1)}};
+    nlohmann::json changes = nlohmann::json::object();
+    for (const auto& [key, value] : now.items())
+        if (_process->told.value(key, nlohmann::json()) != value)
+            changes[key] = value;
+    if (changes.empty())
+        return;
+    _process->told.update(changes);
+    _process->send(changes);
 }
 
 bool WebView::load(const std::string& url) {
     if (!isWebAddress(url) || !isOnSites(url, _sites))
         return false;
     _url = url;
-    if (!ports)
+    if (!setting)
         return true;
-    if (!_page) {
-        if (!startEngine())
-            return false;
-        try {
-            _page = createQmlItem("Page");
-        } catch (const std::exception& error) {
-            reportFailure("WebView", error.what());
+    if (!_process) {
+        if (const auto fault = hostFault()) {
+            reportFailure("WebView", *fault);
             return false;
         }
-        _page->setParentItem(&item());
-        _page->setSize({_size.width, _size.height});
-        _page->setProperty("pageScale", _pageScale);
-        _page->setProperty("guard",
-                           QVariant::fromValue<QObject*>(new PageGuard(
-                               [this](const QUrl& url, bool isLink) { return allowsPage(url, isLink); },
-                               // A payment provider's form may come in a frame of its own.
-                               [](const QUrl& url) {
-                                   const auto origin = originOf(url);
-                                   return origin && origin->scheme == "https";
-                               },
-                               _page.get())));
+        _process = std::make_unique<PageProcess>([this](const nlohmann::json& message) { onMessage(message); },
+                                                 [this] {
+                                                     runEvent("WebView", [this] {
+                                                         _process.reset();
+                                                         dispatch(FAILED);
+                                                     });
+                                                 });
+        nlohmann::json sites = nlohmann::json::array();
+        for (const std::string& site : _sites)
+            if (const auto origin = routedOrigin(site))
+                sites.push_back(fmt::format("{}://{}:{}", origin->scheme, origin->host, origin->port));
+        _process->send({{"window", Stage::current().window().winId()}, {"sites", sites}});
+        follow();
     }
-    _page->setProperty("url", routed(url));
+    _process->send({{"url", routed(url)}});
     return true;
 }
 

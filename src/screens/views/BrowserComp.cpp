@@ -53,17 +53,25 @@ void BrowserComp::createView() {
         if (!platform::Device::current().openInBrowser(address))
             core::Log::LogMessage("A link from the operator's page cannot be opened");
     });
+    listen(page, platform::WebView::FAILED, [this, &page] {
+        page.setVisible(false);
+        showCannotOpen();
+    });
     _layer.attach();
-    if (!page.load(_url)) {
-        auto& notice = _layer->addChild(getLabel({.fontName = "lightFont",
-                                                  .fontSize = 24,
-                                                  .fontColor = ThemeProps::WHITE_COLOR,
-                                                  .width = screen.width / scale,
-                                                  .height = BAR_HEIGHT,
-                                                  .text = "This page cannot be opened here."}));
-        notice.setScale(scale);
-        notice.setY(2 * top);
-    }
+    if (!page.load(_url))
+        showCannotOpen();
+}
+
+void BrowserComp::showCannotOpen() {
+    const double scale = core::Global::SCALE_FACTOR;
+    auto& notice = _layer->addChild(getLabel({.fontName = "lightFont",
+                                              .fontSize = 24,
+                                              .fontColor = ThemeProps::WHITE_COLOR,
+                                              .width = stage()->localBounds().width / scale,
+                                              .height = BAR_HEIGHT,
+                                              .text = "This page cannot be opened here."}));
+    notice.setScale(scale);
+    notice.setY(2 * std::round(BAR_HEIGHT * scale));
 }
 
 platform::Sprite& BrowserComp::createBar(double width) {

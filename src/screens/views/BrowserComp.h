@@ -16,6 +16,7 @@ public:
 private:
     void createView() override;
     Sprite& createBar(double width);
+    void showCannotOpen();
     void onRetire() override { _layer.reset(); }
 
     std::string _url;

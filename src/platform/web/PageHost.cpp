@@ -1,0 +1,230 @@
+#include "platform/web/PageHost.h"
+
+#include "platform/Application.h"
+#include "platform/display/QmlItems.h"
+#include "platform/net/Origin.h"
+#include "platform/web/PageChannel.h"
+#include "platform/web/PageGuard.h"
+
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSocketNotifier>
+#include <QUrl>
+
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace rummy::platform {
+namespace {
+
+/// The channel to the client, on descriptors of its own: the engine's processes inherit standard output, and
+/// may write to it.
+struct Channel {
+    int in = -1;
+    int out = -1;
+};
+
+Channel takeStandardStreams() {
+    const Channel channel{fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3), fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3)};
+    if (const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC); nothing >= 0) {
+        dup2(nothing, STDIN_FILENO);
+        close(nothing);
+    }
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    return channel;
+}
+
+void send(const Channel& channel, const nlohmann::json& message) {
+    const std::string line = page_channel::lineOf(message);
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = write(channel.out, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+/// Set up before the application object, as the engine asks. It is looked up rather than linked, so that the
+/// package starts where the engine is not installed, and says so.
+bool startEngine() {
+    QLibrary engine(QStringLiteral("Qt6WebEngineQuick"), 6);
+    const auto initialize =
+        reinterpret_cast<void (*)()>(engine.resolve("_ZN16QtWebEngineQuick10initializeEv"));
+    if (!initialize)
+        return false;
+    initialize();
+    return true;
+}
+
+/// Holds the page, and sees the player's touches on their way to it: the engine cannot tell them from a
+/// script.
+class PageFrame final : public QQuickItem {
+public:
+    explicit PageFrame(QQuickItem* parent) : QQuickItem(parent) { setFiltersChildMouseEvents(true); }
+
+    std::function<void(bool isDown)> onTouch;
+
+private:
+    bool childMouseEventFilter(QQuickItem* /*item*/, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            onTouch(true);
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            onTouch(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+/// Read as the network reads an address. An address with user info, or one that the engine could read
+/// otherwise, has none.
+std::optional<Origin> originOf(const QUrl& url) {
+    return Origin::of(url.toEncoded().toStdString());
+}
+
+class Host {
+public:
+    explicit Host(Channel channel) : _channel(channel), _input(channel.in, QSocketNotifier::Read) {
+        QObject::connect(&_input, &QSocketNotifier::activated, [this] { readInput(); });
+    }
+
+    ~Host() {
+        _page.reset();
+        _window.reset();
+        endQmlItems();
+    }
+
+private:
+    void readInput() {
+        std::array<char, 16 * 1024> bytes{};
+        const ssize_t count = read(_channel.in, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            return;
+        if (count <= 0) {
+            // The client has closed the page, or has ended.
+            _input.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        for (const nlohmann::json& message : _reader.read({bytes.data(), static_cast<std::size_t>(count)}))
+            apply(message);
+    }
+
+    void apply(const nlohmann::json& message) {
+        if (const auto found = message.find("window"); found != message.end() && found->is_number_unsigned())
+            open(found->get<WId>());
+        if (!_page)
+            return;
+        if (const auto found = message.find("sites"); found != message.end() && found->is_array()) {
+            _sites.clear();
+            for (const auto& site : *found)
+                if (auto origin = site.is_string() ? Origin::of(site.get<std::string>()) : std::nullopt)
+                    _sites.push_back(std::move(*origin));
+        }
+        if (const auto found = message.find("scale"); found != message.end() && found->is_number())
+            _page->setProperty("pageScale", found->get<double>());
+        if (const auto found = message.find("place"); found != message.end())
+            place(*found);
+        if (const auto found = message.find("url"); found != message.end() && found->is_string())
+            _page->setProperty("url", QUrl(QString::fromStdString(found->get<std::string>())));
+        if (const auto found = message.find("shown"); found != message.end() && found->is_boolean())
+            _window->setVisible(found->get<bool>());
+    }
+
+    void open(WId client) {
+        if (_window)
+            return;
+        try {
+            _window = std::make_unique<QQuickWindow>();
+            _window->setParent(QWindow::fromWinId(client));
+            _window->setColor(Qt::white);
+            _frame = new PageFrame(_window->contentItem());
+            _frame->onTouch = [this](bool isDown) { onTouch(isDown); };
+            _page = createQmlItem("Page");
+            _page->setParentItem(_frame);
+            _page->setProperty(
+                "guard", QVariant::fromValue<QObject*>(new PageGuard(
+                             [this](const QUrl& url, bool isLink) { return allowsPage(url, isLink); },
+                             // A payment provider's form may come in a frame of its own.
+                             [](const QUrl& url) {
+                                 const auto origin = originOf(url);
+                                 return origin && origin->scheme == "https";
+                             },
+                             _page.get())));
+            const auto fit = [this] {
+                _frame->setSize(_window->size());
+                _page->setSize(_window->size());
+            };
+            QObject::connect(_window.get(), &QWindow::widthChanged, fit);
+            QObject::connect(_window.get(), &QWindow::heightChanged, fit);
+        } catch (const std::exception& error) {
+            _page.reset();
+            send(_channel, {{"failed", error.what()}});
+        }
+    }
+
+    void place(const nlohmann::json& place) {
+        if (!place.is_array() || place.size() != 4 ||
+            !std::ranges::all_of(place, [](const auto& value) { return value.is_number_integer(); }))
+            return;
+        _window->setGeometry(place[0].get<int>(), place[1].get<int>(), std::max(1, place[2].get<int>()),
+                             std::max(1, place[3].get<int>()));
+    }
+
+    bool allowsPage(const QUrl& url, bool isLink) {
+        if (const auto origin = originOf(url); origin && std::ranges::find(_sites, *origin) != _sites.end())
+            return true;
+        // Whether a touch led to it is the client's to decide.
+        if (isLink)
+            send(_channel, {{"elsewhere", url.toString().toStdString()}});
+        return false;
+    }
+
+    void onTouch(bool isDown) {
+        if (isDown)
+            // Embedded, the window is never made active by the system, and the page would take no keys.
+            _window->requestActivate();
+        send(_channel, {{"touch", isDown ? "down" : "up"}});
+    }
+
+    Channel _channel;
+    QSocketNotifier _input;
+    page_channel::Reader _reader;
+    std::vector<Origin> _sites;
+    std::unique_ptr<QQuickWindow> _window;
+    PageFrame* _frame = nullptr;
+    std::unique_ptr<QQuickItem> _page;
+};
+
+} // namespace
+
+int runPageHost(int argc, char** argv) {
+    const Channel channel = takeStandardStreams();
+    if (channel.in < 0 || channel.out < 0)
+        return EXIT_FAILURE;
+    if (!startEngine()) {
+        send(channel, {{"failed", "the browser engine is not installed"}});
+        return EXIT_FAILURE;
+    }
+    if (drawsInSoftware())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication application(argc, argv);
+    Host host(channel);
+    return QGuiApplication::exec();
+}
+
+} // namespace rummy::platform
