@@ -15,12 +15,18 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace rummy::platform {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The channel to the client, on descriptors of its own: the engine's processes inherit standard output, and
 /// may write to it.
@@ -96,6 +102,36 @@ std::optional<Origin> originOf(const QUrl& url) {
     return Origin::of(url.toEncoded().toStdString());
 }
 
+/// The processes that this one has started and that have not ended yet.
+std::vector<pid_t> children() {
+    std::vector<pid_t> found;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t child = 0; list >> child;)
+            found.push_back(child);
+    }
+    return found;
+}
+
+/// Once the engine has ended, its helper processes would wait for this one to end before they did, and then
+/// linger under another parent. They are ended here, so that whoever watches this process knows, once it has
+/// ended, that all of the page's memory is free.
+void endEngineProcesses() {
+    constexpr auto LIMIT = 5s;
+    constexpr auto STEP = 10ms;
+    for (const pid_t child : children())
+        kill(child, SIGTERM);
+    for (auto waited = 0ms; waited < LIMIT; waited += STEP) {
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        if (children().empty())
+            return;
+        std::this_thread::sleep_for(STEP);
+    }
+    for (const pid_t child : children())
+        kill(child, SIGKILL);
+}
+
 class Host {
 public:
     explicit Host(Channel channel) : _channel(channel), _input(channel.in, QSocketNotifier::Read) {
@@ -115,8 +151,10 @@ private:
         if (count < 0 && errno == EINTR)
             return;
         if (count <= 0) {
-            // The client has closed the page, or has ended.
+            // The client has closed the page, or has ended. It shows no more while the engine ends.
             _input.setEnabled(false);
+            if (_window)
+                _window->hide();
             QCoreApplication::quit();
             return;
         }
@@ -222,9 +260,14 @@ int runPageHost(int argc, char** argv) {
     }
     if (drawsInSoftware())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication application(argc, argv);
-    Host host(channel);
-    return QGuiApplication::exec();
+    int status = EXIT_SUCCESS;
+    {
+        QGuiApplication application(argc, argv);
+        Host host(channel);
+        status = QGuiApplication::exec();
+    }
+    endEngineProcesses();
+    return status;
 }
 
 } // namespace rummy::platform
