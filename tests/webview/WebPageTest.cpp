@@ -1,6 +1,7 @@
 #include "EnginePage.h"
 #include "NativeScreen.h"
 #include "PageServer.h"
+#include "Processes.h"
 
 #include "platform/controls/WebView.h"
 #include "platform/display/Overlaid.h"
@@ -234,6 +235,19 @@ TEST_F(WebPages, FramesLoadOnlyFromHttpsAndCannotEmptyThePage) {
     ASSERT_TRUE(waitUntilDrawn(link));
     screen().tap(link);
     EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == "settled"; })) << engine.url();
+}
+
+// The engine holds much memory, in processes of its own: a closed cashier gives it all back.
+TEST_F(WebPages, ClosingThePageEndsItsProcesses) {
+    open("/cashier");
+    ASSERT_TRUE(waitUntilDrawn());
+
+    page.reset();
+    std::vector<std::string> left;
+    EXPECT_TRUE(test::waitForRealEvents([&] {
+        left = test::descendantProcesses();
+        return left.empty();
+    })) << testing::PrintToString(left);
 }
 
 } // namespace
