@@ -1,45 +1,63 @@
 #include "EnginePage.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
+#include <algorithm>
 
 namespace rummy::test {
 
-namespace {
-
-QQuickItem* findEngine(QQuickItem& item) {
-    if (item.inherits("QQuickWebEngineView"))
-        return &item;
-    for (QQuickItem* child : item.childItems())
-        if (QQuickItem* found = findEngine(*child))
-            return found;
-    return nullptr;
-}
-
-} // namespace
-
-QObject& EnginePage::engine() const {
-    if (QQuickItem* found = findEngine(*_stage.window().contentItem()))
-        return *found;
-    throw std::logic_error("no web page is on the stage");
+std::optional<DevTools::Page> EnginePage::page() const {
+    auto pages = DevTools::shared().pages();
+    if (pages.size() != 1)
+        return std::nullopt;
+    return std::move(pages.front());
 }
 
 std::string EnginePage::title() const {
-    return engine().property("title").toString().toStdString();
+    const auto found = page();
+    return found ? found->title : "";
 }
 
 std::string EnginePage::url() const {
-    return engine().property("url").toUrl().toString().toStdString();
+    const auto found = page();
+    return found ? found->url : "";
 }
 
-bool EnginePage::isLoading() const {
-    return engine().property("loading").toBool();
+std::unique_ptr<DevToolsSession> EnginePage::session() {
+    const auto found = page();
+    if (!found)
+        throw std::logic_error("no one web page is open");
+    return std::make_unique<DevToolsSession>(DevTools::shared().port(), *found);
+}
+
+void EnginePage::watchLoads() {
+    _watch = session();
+    _watch->call("Page.enable");
+    const nlohmann::json tree = _watch->call("Page.getFrameTree");
+    _mainFrame = tree.value(nlohmann::json::json_pointer("/frameTree/frame/id"), "");
+    if (_mainFrame.empty())
+        throw std::runtime_error("the page has no main frame: " + tree.dump());
+}
+
+bool EnginePage::waitUntilLoadEnds() {
+    if (!_watch)
+        throw std::logic_error("the page's loads are not watched");
+    const auto isMainFrames = [this](const nlohmann::json& event, const std::string& method) {
+        return event.value("method", "") == method &&
+               event.value(nlohmann::json::json_pointer("/params/frameId"), "") == _mainFrame;
+    };
+    return _watch->waitForEvents([&](const std::vector<nlohmann::json>& events) {
+        const auto start = std::ranges::find_if(events, [&](const nlohmann::json& event) {
+            return isMainFrames(event, "Page.frameStartedLoading");
+        });
+        return std::any_of(start, events.end(), [&](const nlohmann::json& event) {
+            return isMainFrames(event, "Page.frameStoppedLoading");
+        });
+    });
 }
 
 void EnginePage::runScript(const std::string& script) {
-    if (!QMetaObject::invokeMethod(&engine(), "runJavaScript",
-                                   Q_ARG(QString, QString::fromStdString(script))))
-        throw std::logic_error("the page cannot run a script");
+    const nlohmann::json result = session()->call("Runtime.evaluate", {{"expression", script}});
+    if (result.contains("exceptionDetails"))
+        throw std::logic_error("the script failed: " + result.at("exceptionDetails").dump());
 }
 
 } // namespace rummy::test

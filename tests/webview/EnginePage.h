@@ -1,29 +1,35 @@
 #pragma once
 
-#include "platform/display/Stage.h"
+#include "DevTools.h"
 
+#include <memory>
+#include <optional>
 #include <string>
-
-class QObject;
 
 namespace rummy::test {
 
-/// What the browser engine shows in the web view on the stage, read from its own item, since the platform
-/// tells nothing of it.
+/// What the browser engine shows in the one web page that is open, read through the engine's remote
+/// debugging, since the platform tells nothing of it.
 class EnginePage {
 public:
-    explicit EnginePage(platform::Stage& stage) : _stage(stage) {}
-
+    /// Empty while no page, or more than one, is open.
     std::string title() const;
     std::string url() const;
-    bool isLoading() const;
-    /// Runs in the page as its own script would, with no touch behind it.
+    /// Runs in the page as its own script would, with no touch behind it. Throws when the script does.
     void runScript(const std::string& script);
 
-private:
-    QObject& engine() const;
+    /// From now on, follows how the page's main frame loads, for `waitUntilLoadEnds`.
+    void watchLoads();
+    /// Until a load of the main frame that began after `watchLoads` has ended, whether it finished, failed or
+    /// was stopped. False when none ends in time.
+    bool waitUntilLoadEnds();
 
-    platform::Stage& _stage;
+private:
+    std::optional<DevTools::Page> page() const;
+    std::unique_ptr<DevToolsSession> session();
+
+    std::unique_ptr<DevToolsSession> _watch;
+    std::string _mainFrame;
 };
 
 } // namespace rummy::test

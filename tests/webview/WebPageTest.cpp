@@ -1,5 +1,7 @@
 #include "EnginePage.h"
+#include "NativeScreen.h"
 #include "PageServer.h"
+#include "Processes.h"
 
 #include "platform/controls/WebView.h"
 #include "platform/display/Overlaid.h"
@@ -81,6 +83,9 @@ struct WebPages : test::PlatformTest {
         // The engine reads the certificate database once, as it starts.
         static const bool trusted = (test::trustLocalAuthority(), true);
         (void)trusted;
+        // The tests see the page through the engine's remote debugging, which listens where the environment
+        // says when the engine starts, in whichever process that is.
+        test::DevTools::shared();
         enableWebPages({{443, site.port()}}, test::packageDirectory() / "rummy-page");
         const auto fill = [&](std::string_view page) {
             return fmt::format(fmt::runtime(page), fmt::arg("away", away()),
@@ -111,7 +116,7 @@ struct WebPages : test::PlatformTest {
         page.attach();
         if (!view.load("https://localhost" + path))
             throw std::runtime_error("the page did not open");
-        test::EnginePage engine(phone.stage());
+        test::EnginePage engine;
         if (!title.empty()) {
             EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == title; })) << engine.title();
         }
@@ -120,8 +125,10 @@ struct WebPages : test::PlatformTest {
 
     /// Until the page's green shows there: the engine takes no touch before.
     bool waitUntilDrawn(Point point = row(4)) {
-        return test::waitForRealEvents([&] { return phone.colorAt(point) == 0x1e6e4a; });
+        return test::waitForRealEvents([&] { return screen().colorAt(point) == 0x1e6e4a; });
     }
+
+    test::NativeScreen screen() { return test::NativeScreen(phone.stage()); }
 
     /// The middle of a row of the cashier.
     static Point row(int index) { return {320, BAR + ROW * (index + 0.5)}; }
@@ -146,7 +153,7 @@ struct WebPages : test::PlatformTest {
 TEST_F(WebPages, TheEngineStartsAndDrawsUnderTheSoftwareRenderer) {
     open("/cashier");
     EXPECT_THAT(phone.stage().driverDescription(), testing::ContainsRegex("[Ss]oftware"));
-    EXPECT_TRUE(waitUntilDrawn()) << std::hex << phone.colorAt(row(4));
+    EXPECT_TRUE(waitUntilDrawn()) << std::hex << screen().colorAt(row(4));
 }
 
 TEST_F(WebPages, APageIsScaledAsAPhoneScalesItAndFitsTheViewsWidth) {
@@ -180,18 +187,18 @@ TEST_F(WebPages, ATouchHandsOneLinkAtMost) {
     const std::string cashier = engine.url();
     ASSERT_TRUE(waitUntilDrawn());
 
-    phone.tap(row(0));
+    screen().tap(row(0));
     ASSERT_TRUE(waitForClicks(engine, 1));
     EXPECT_THAT(handed, ElementsAre(away() + "/promo"));
 
     // Six ways out on one touch: the first is handed on.
-    phone.tap(row(1));
+    screen().tap(row(1));
     ASSERT_TRUE(waitForClicks(engine, 2));
     EXPECT_THAT(handed, ElementsAre(away() + "/promo", away() + "/busy0"));
 
     // None of these changes anything, nor does a script long after a touch.
     for (int index : {2, 3, 4}) {
-        phone.tap(row(index));
+        screen().tap(row(index));
         ASSERT_TRUE(waitForClicks(engine, index + 1)) << engine.url();
     }
     EXPECT_EQ(engine.url(), cashier);
@@ -209,9 +216,10 @@ TEST_F(WebPages, ARedirectElsewhereIsNotFollowedNorHandedOn) {
     const std::string cashier = engine.url();
     ASSERT_TRUE(waitUntilDrawn());
 
-    phone.tap(row(5));
+    engine.watchLoads();
+    screen().tap(row(5));
     ASSERT_TRUE(waitUntilAskedFor("/jump"));
-    ASSERT_TRUE(test::waitForRealEvents([&] { return !engine.isLoading(); }));
+    ASSERT_TRUE(engine.waitUntilLoadEnds());
     EXPECT_EQ(engine.url(), cashier);
     EXPECT_THAT(handed, IsEmpty());
     EXPECT_FALSE(site.wasAskedFor("/landing"));
@@ -225,8 +233,21 @@ TEST_F(WebPages, FramesLoadOnlyFromHttpsAndCannotEmptyThePage) {
     // The first frame is the site's own.
     const Point link{100, BAR + 75};
     ASSERT_TRUE(waitUntilDrawn(link));
-    phone.tap(link);
+    screen().tap(link);
     EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == "settled"; })) << engine.url();
+}
+
+// The engine holds much memory, in processes of its own: a closed cashier gives it all back.
+TEST_F(WebPages, ClosingThePageEndsItsProcesses) {
+    open("/cashier");
+    ASSERT_TRUE(waitUntilDrawn());
+
+    page.reset();
+    std::vector<std::string> left;
+    EXPECT_TRUE(test::waitForRealEvents([&] {
+        left = test::descendantProcesses();
+        return left.empty();
+    })) << testing::PrintToString(left);
 }
 
 } // namespace
