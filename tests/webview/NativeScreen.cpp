@@ -18,9 +18,17 @@ QPoint NativeScreen::onScreen(platform::Point point) const {
 
 void NativeScreen::tap(platform::Point point) {
     const QPoint at = onScreen(point);
+    run({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "mousedown", "1", "mouseup",
+         "1"});
+}
+
+void NativeScreen::type(const std::string& text) {
+    run({"type", "--delay", "20", QString::fromStdString(text)});
+}
+
+void NativeScreen::run(const QStringList& arguments) {
     QProcess input;
-    input.start("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
-                            "mousedown", "1", "mouseup", "1"});
+    input.start("xdotool", arguments);
     // This process may be the one that draws the page, so it goes on handling events meanwhile.
     waitForRealEvents([&] { return input.state() == QProcess::NotRunning; });
     if (input.state() != QProcess::NotRunning || input.exitStatus() != QProcess::NormalExit ||

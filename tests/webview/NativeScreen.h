@@ -15,9 +15,12 @@ public:
     /// Moves the pointer there, presses its first button and lifts it, as a player's mouse would; points are
     /// the stage's, as `Phone` takes them.
     void tap(platform::Point point);
+    /// As a keyboard would, into whichever window takes the keys.
+    void type(const std::string& text);
     platform::Color colorAt(platform::Point point);
 
 private:
+    void run(const QStringList& arguments);
     QPoint onScreen(platform::Point point) const;
 
     platform::Stage& _stage;

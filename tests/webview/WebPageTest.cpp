@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 namespace rummy::platform {
@@ -27,13 +28,15 @@ constexpr double ROW = 120;
 
 /// A cashier on the operator's site, whose rows of 120 pixels are links.
 constexpr std::string_view CASHIER = R"(<!doctype html><title>loading</title>
-<style>body {{ margin: 0; background: #1e6e4a }} a, div {{ display: block; height: 120px }}</style>
+<style>body {{ margin: 0; background: #1e6e4a }} a, div, input {{ display: block; height: 120px }}
+    input {{ width: 100%; box-sizing: border-box }}</style>
 <a href="{away}/promo">a link elsewhere</a>
 <a id="busy" href="{away}/tapped">a link whose script goes elsewhere too</a>
 <a href="about:blank">an empty page</a>
 <a href="mailto:help@example.com">mail</a>
 <div>no link</div>
 <a href="/jump">a link that the site sends elsewhere</a>
+<input id="amount" placeholder="an amount">
 <script>
     document.getElementById("busy").onclick = () => {{
         for (let i = 0; i < 5; ++i)
@@ -44,6 +47,8 @@ constexpr std::string_view CASHIER = R"(<!doctype html><title>loading</title>
     let clicks = 0;
     addEventListener("click", () => setTimeout(() => document.title = "clicks " + ++clicks, 300));
     addEventListener("load", () => document.title = "ready");
+    document.getElementById("amount").oninput = (event) => document.title = "amount " + event.target.value;
+
 </script>)";
 
 /// Tries every way that a script has to leave, and then moves on the site so that the test knows it is done.
@@ -142,18 +147,44 @@ struct WebPages : test::PlatformTest {
         return test::waitForRealEvents([&] { return site.wasAskedFor(path); });
     }
 
+    ~WebPages() override {
+        // Each test leaves no page behind, that the next could take for its own.
+        page.reset();
+        EXPECT_TRUE(test::waitForRealEvents([] { return test::descendantProcesses().empty(); }));
+    }
+
     test::PageServer site;
     test::PageServer plain{test::PageServer::Scheme::Http};
     Overlaid<WebView> page;
     std::vector<std::string> handed;
 };
 
-// A toolkit that no longer has the engine's start where the platform looks for it fails here, and not only in
-// a player's cashier.
-TEST_F(WebPages, TheEngineStartsAndDrawsUnderTheSoftwareRenderer) {
+/// Whether this process has loaded a library whose name holds that text.
+bool hasLoaded(const std::string& library) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(library) != std::string::npos)
+            return true;
+    return false;
+}
+
+// A toolkit that no longer starts the engine as the page's process sets it up fails here, and not only in a
+// player's cashier.
+TEST_F(WebPages, TheEngineStartsAndDrawsInThePlaceOfTheView) {
     open("/cashier");
-    EXPECT_THAT(phone.stage().driverDescription(), testing::ContainsRegex("[Ss]oftware"));
     EXPECT_TRUE(waitUntilDrawn()) << std::hex << screen().colorAt(row(4));
+    // Above the view, the client's own screen shows.
+    EXPECT_NE(screen().colorAt({320, BAR / 2}), 0x1e6e4a);
+    EXPECT_FALSE(hasLoaded("libQt6WebEngine"));
+}
+
+TEST_F(WebPages, KeysReachTheFieldThatWasTapped) {
+    test::EnginePage engine = open("/cashier");
+    ASSERT_TRUE(waitUntilDrawn());
+    screen().tap(row(6));
+    ASSERT_TRUE(waitForClicks(engine, 1));
+    screen().type("250");
+    EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == "amount 250"; })) << engine.title();
 }
 
 TEST_F(WebPages, APageIsScaledAsAPhoneScalesItAndFitsTheViewsWidth) {

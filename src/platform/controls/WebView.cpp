@@ -73,7 +73,8 @@ private:
             QObject::disconnect(_frames);
             // Every move, scale or resize of the window draws a frame.
             if (data.window)
-                _frames = QObject::connect(data.window, &QQuickWindow::afterAnimating, this, [this] { changed(); });
+                _frames =
+                    QObject::connect(data.window, &QQuickWindow::afterAnimating, this, [this] { changed(); });
         }
         if (change == ItemSceneChange || change == ItemVisibleHasChanged)
             changed();
@@ -102,11 +103,10 @@ public:
                                  onMessage(message);
                          });
         QObject::connect(_process, &QProcess::finished, _process, onEnd);
-        QObject::connect(_process, &QProcess::errorOccurred, _process,
-                         [onEnd](QProcess::ProcessError error) {
-                             if (error == QProcess::FailedToStart)
-                                 onEnd();
-                         });
+        QObject::connect(_process, &QProcess::errorOccurred, _process, [onEnd](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                onEnd();
+        });
         _process->start(QString::fromStdString(setting->host.string()), {});
     }
 
@@ -195,8 +195,7 @@ void WebView::follow() {
     const int top = static_cast<int>(std::lround(shown.top()));
     nlohmann::json now = {
         {"shown", window && item().isVisible()},
-        {"place",
-         {left, top, std::lround(shown.right()) - left, std::lround(shown.bottom()) - top}},
+        {"place", {left, top, std::lround(shown.right()) - left, std::lround(shown.bottom()) - top}},
         // The window may show the screen reduced, and the page with it.
         {"scale", _pageScale * (_size.width > 0 ? shown.width() / _size.width : 1)}};
     nlohmann::json changes = nlohmann::json::object();
@@ -220,13 +219,14 @@ bool WebView::load(const std::string& url) {
             reportFailure("WebView", *fault);
             return false;
         }
-        _process = std::make_unique<PageProcess>([this](const nlohmann::json& message) { onMessage(message); },
-                                                 [this] {
-                                                     runEvent("WebView", [this] {
-                                                         _process.reset();
-                                                         dispatch(FAILED);
-                                                     });
-                                                 });
+        _process =
+            std::make_unique<PageProcess>([this](const nlohmann::json& message) { onMessage(message); },
+                                          [this] {
+                                              runEvent("WebView", [this] {
+                                                  _process.reset();
+                                                  dispatch(FAILED);
+                                              });
+                                          });
         nlohmann::json sites = nlohmann::json::array();
         for (const std::string& site : _sites)
             if (const auto origin = routedOrigin(site))

@@ -194,15 +194,15 @@ private:
             _frame->onTouch = [this](bool isDown) { onTouch(isDown); };
             _page = createQmlItem("Page");
             _page->setParentItem(_frame);
-            _page->setProperty(
-                "guard", QVariant::fromValue<QObject*>(new PageGuard(
-                             [this](const QUrl& url, bool isLink) { return allowsPage(url, isLink); },
-                             // A payment provider's form may come in a frame of its own.
-                             [](const QUrl& url) {
-                                 const auto origin = originOf(url);
-                                 return origin && origin->scheme == "https";
-                             },
-                             _page.get())));
+            _page->setProperty("guard",
+                               QVariant::fromValue<QObject*>(new PageGuard(
+                                   [this](const QUrl& url, bool isLink) { return allowsPage(url, isLink); },
+                                   // A payment provider's form may come in a frame of its own.
+                                   [](const QUrl& url) {
+                                       const auto origin = originOf(url);
+                                       return origin && origin->scheme == "https";
+                                   },
+                                   _page.get())));
             const auto fit = [this] {
                 _frame->setSize(_window->size());
                 _page->setSize(_window->size());
