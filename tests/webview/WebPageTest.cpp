@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
@@ -266,6 +267,33 @@ TEST_F(WebPages, FramesLoadOnlyFromHttpsAndCannotEmptyThePage) {
     ASSERT_TRUE(waitUntilDrawn(link));
     screen().tap(link);
     EXPECT_TRUE(test::waitForRealEvents([&] { return engine.title() == "settled"; })) << engine.url();
+}
+
+// Where the page's process cannot start, or ends by itself, the view says so, and the game goes on.
+TEST_F(WebPages, APageWhoseProcessIsGoneSaysSo) {
+    const auto failures = [this](WebView& view) {
+        auto count = std::make_shared<int>(0);
+        owner.listen(view, WebView::FAILED, [count] { ++*count; });
+        return count;
+    };
+
+    enableWebPages({{443, site.port()}}, test::packageDirectory() / "no-such-program");
+    WebView& missing = page.emplace(Size{640, 900}, std::vector<std::string>{"https://localhost/"});
+    page.attach();
+    const auto missed = failures(missing);
+    EXPECT_TRUE(missing.load("https://localhost/cashier"));
+    EXPECT_TRUE(test::waitForRealEvents([&] { return *missed == 1; }));
+
+    enableWebPages({{443, site.port()}}, test::packageDirectory() / "rummy-page");
+    open("/cashier");
+    const auto ended = failures(*page);
+    ASSERT_TRUE(waitUntilDrawn());
+    const auto processes = test::descendantProcesses();
+    const auto host = std::ranges::find_if(
+        processes, [](const std::string& process) { return process.find("rummy-page") != std::string::npos; });
+    ASSERT_NE(host, processes.end()) << testing::PrintToString(processes);
+    kill(std::stoi(*host), SIGKILL);
+    EXPECT_TRUE(test::waitForRealEvents([&] { return *ended == 1; }));
 }
 
 // The engine holds much memory, in processes of its own: a closed cashier gives it all back.
