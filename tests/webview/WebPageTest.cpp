@@ -289,8 +289,9 @@ TEST_F(WebPages, APageWhoseProcessIsGoneSaysSo) {
     const auto ended = failures(*page);
     ASSERT_TRUE(waitUntilDrawn());
     const auto processes = test::descendantProcesses();
-    const auto host = std::ranges::find_if(
-        processes, [](const std::string& process) { return process.find("rummy-page") != std::string::npos; });
+    const auto host = std::ranges::find_if(processes, [](const std::string& process) {
+        return process.find("rummy-page") != std::string::npos;
+    });
     ASSERT_NE(host, processes.end()) << testing::PrintToString(processes);
     kill(std::stoi(*host), SIGKILL);
     EXPECT_TRUE(test::waitForRealEvents([&] { return *ended == 1; }));
