@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
