@@ -210,8 +210,9 @@ private:
             QObject::connect(_window.get(), &QWindow::widthChanged, fit);
             QObject::connect(_window.get(), &QWindow::heightChanged, fit);
         } catch (const std::exception& error) {
-            _page.reset();
+            // The client sees this process end, and says that no page can show.
             send(_channel, {{"failed", error.what()}});
+            QCoreApplication::exit(EXIT_FAILURE);
         }
     }
 
