@@ -29,7 +29,7 @@ void NativeScreen::type(const std::string& text) {
 void NativeScreen::run(const QStringList& arguments) {
     QProcess input;
     input.start("xdotool", arguments);
-    // This process may be the one that draws the page, so it goes on handling events meanwhile.
+    // The touch may be for this process, or for the page's, which tells this one of it: events go on.
     waitForRealEvents([&] { return input.state() == QProcess::NotRunning; });
     if (input.state() != QProcess::NotRunning || input.exitStatus() != QProcess::NormalExit ||
         input.exitCode() != 0)

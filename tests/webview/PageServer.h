@@ -38,8 +38,8 @@ private:
     std::unique_ptr<QTcpServer> _server;
 };
 
-/// Makes the browser engine of this process trust the local server's authority, as a developer's certificate
-/// database would. Call it before the first page opens.
+/// Makes the browser engine of the pages that this test opens trust the local server's authority, as a
+/// developer's certificate database would. Call it before the first page opens.
 void trustLocalAuthority();
 
 } // namespace rummy::test
