@@ -28,6 +28,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Seconds. Ending takes a tenth of a second.
+constexpr unsigned ENDING_LIMIT = 10;
+
 /// The channel to the client, on descriptors of its own: the engine's processes inherit standard output, and
 /// may write to it.
 struct Channel {
@@ -151,8 +154,10 @@ private:
         if (count < 0 && errno == EINTR)
             return;
         if (count <= 0) {
-            // The client has closed the page, or has ended. It shows no more while the engine ends.
+            // The client has closed the page, or has ended. It shows no more while the engine ends, and
+            // should the ending hang, the system ends the process, since no client may be left to do it.
             _input.setEnabled(false);
+            alarm(ENDING_LIMIT);
             if (_window)
                 _window->hide();
             QCoreApplication::quit();
