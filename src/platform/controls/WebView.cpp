@@ -98,10 +98,12 @@ public:
         : _process(new QProcess(QCoreApplication::instance())) {
         _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(_process, &QProcess::readyReadStandardOutput, _process,
-                         [this, onMessage = std::move(onMessage)] {
+                         [this, alive = std::weak_ptr<bool>(_alive), onMessage = std::move(onMessage)] {
                              const QByteArray bytes = _process->readAllStandardOutput();
+                             // A message may close the view, and with it this.
                              for (const nlohmann::json& message : _reader.read(bytes.toStdString()))
-                                 onMessage(message);
+                                 if (!alive.expired())
+                                     onMessage(message);
                          });
         QObject::connect(_process, &QProcess::finished, _process, onEnd);
         QObject::connect(_process, &QProcess::errorOccurred, _process, [onEnd](QProcess::ProcessError error) {
@@ -132,6 +134,7 @@ public:
     nlohmann::json told = nlohmann::json::object();
 
 private:
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     QProcess* _process;
     page_channel::Reader _reader;
 };
@@ -151,7 +154,10 @@ WebView::WebView(Size size, std::vector<std::string> sites)
     static_cast<ViewFrame&>(item()).onChange = [this] { follow(); };
 }
 
-WebView::~WebView() = default;
+WebView::~WebView() {
+    // The frame outlives what it would tell.
+    static_cast<ViewFrame&>(item()).onChange = nullptr;
+}
 
 void WebView::onMessage(const nlohmann::json& message) {
     runEvent("WebView", [&] {
