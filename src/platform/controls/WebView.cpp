@@ -94,14 +94,14 @@ private:
 /// The process that shows the page. Once closed it is left to end on its own, a little later.
 class PageProcess {
 public:
-    PageProcess(std::function<void(const nlohmann::json&)> onMessage, std::function<void()> onEnd)
+    PageProcess(std::function<void(const page_channel::Message&)> onMessage, std::function<void()> onEnd)
         : _process(new QProcess(QCoreApplication::instance())) {
         _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(_process, &QProcess::readyReadStandardOutput, _process,
                          [this, alive = std::weak_ptr<bool>(_alive), onMessage = std::move(onMessage)] {
                              const QByteArray bytes = _process->readAllStandardOutput();
                              // A message may close the view, and with it this.
-                             for (const nlohmann::json& message : _reader.read(bytes.toStdString()))
+                             for (const page_channel::Message& message : _reader.read(bytes.toStdString()))
                                  if (!alive.expired())
                                      onMessage(message);
                          });
@@ -125,15 +125,22 @@ public:
         QTimer::singleShot(ENDING_LIMIT, _process, [process = _process] { process->kill(); });
     }
 
-    void send(const nlohmann::json& message) {
+    void send(const page_channel::Message& message) {
         const std::string line = page_channel::lineOf(message);
         _process->write(line.data(), std::ssize(line));
     }
 
-    /// What the process was last told, so that only changes are sent.
-    nlohmann::json told = nlohmann::json::object();
+    /// Sends it unless it was the last that was said of the same.
+    void tell(page_channel::Message message) {
+        auto& last = _told[message.name];
+        if (last == message)
+            return;
+        send(message);
+        last = std::move(message);
+    }
 
 private:
+    std::map<std::string, page_channel::Message> _told;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     QProcess* _process;
     page_channel::Reader _reader;
@@ -159,17 +166,19 @@ WebView::~WebView() {
     static_cast<ViewFrame&>(item()).onChange = nullptr;
 }
 
-void WebView::onMessage(const nlohmann::json& message) {
+void WebView::onMessage(const page_channel::Message& message) {
     runEvent("WebView", [&] {
-        if (const auto touch = message.find("touch"); touch != message.end() && touch->is_string())
-            onTouch(*touch == "down");
-        if (const auto link = message.find("elsewhere"); link != message.end() && link->is_string()) {
-            const std::string address = link->get<std::string>();
-            if (isWebAddress(address) && takeTouch())
-                dispatch(LINK_ELSEWHERE, address);
+        if (message.words.size() != 1)
+            return;
+        const std::string& value = message.words[0];
+        if (message.name == "touch") {
+            onTouch(value == "down");
+        } else if (message.name == "elsewhere") {
+            if (isWebAddress(value) && takeTouch())
+                dispatch(LINK_ELSEWHERE, value);
+        } else if (message.name == "failed") {
+            reportFailure("WebView", value);
         }
-        if (const auto fault = message.find("failed"); fault != message.end() && fault->is_string())
-            reportFailure("WebView", fault->get<std::string>());
     });
 }
 
@@ -196,23 +205,17 @@ void WebView::setPageScale(double scale) {
 void WebView::follow() {
     if (!_process)
         return;
-    const QQuickWindow* window = item().window();
     const QRectF shown = item().mapRectToScene({0, 0, _size.width, _size.height});
-    const int left = static_cast<int>(std::lround(shown.left()));
-    const int top = static_cast<int>(std::lround(shown.top()));
-    nlohmann::json now = {
-        {"shown", window && item().isVisible()},
-        {"place", {left, top, std::lround(shown.right()) - left, std::lround(shown.bottom()) - top}},
-        // The window may show the screen reduced, and the page with it.
-        {"scale", _pageScale * (_size.width > 0 ? shown.width() / _size.width : 1)}};
-    nlohmann::json changes = nlohmann::json::object();
-    for (const auto& [key, value] : now.items())
-        if (_process->told.value(key, nlohmann::json()) != value)
-            changes[key] = value;
-    if (changes.empty())
-        return;
-    _process->told.update(changes);
-    _process->send(changes);
+    const auto left = std::lround(shown.left());
+    const auto top = std::lround(shown.top());
+    _process->tell({"shown", {item().window() && item().isVisible() ? "1" : "0"}});
+    _process->tell(
+        {"place",
+         {std::to_string(left), std::to_string(top), std::to_string(std::lround(shown.right()) - left),
+          std::to_string(std::lround(shown.bottom()) - top)}});
+    // The window may show the screen reduced, and the page with it.
+    const double scale = _pageScale * (_size.width > 0 ? shown.width() / _size.width : 1);
+    _process->tell({"scale", {fmt::format("{}", scale)}});
 }
 
 bool WebView::load(const std::string& url) {
@@ -226,22 +229,23 @@ bool WebView::load(const std::string& url) {
             reportFailure("WebView", *fault);
             return false;
         }
-        _process =
-            std::make_unique<PageProcess>([this](const nlohmann::json& message) { onMessage(message); },
-                                          [this] {
-                                              runEvent("WebView", [this] {
-                                                  _process.reset();
-                                                  dispatch(FAILED);
-                                              });
-                                          });
-        nlohmann::json sites = nlohmann::json::array();
+        _process = std::make_unique<PageProcess>(
+            [this](const page_channel::Message& message) { onMessage(message); },
+            [this] {
+                runEvent("WebView", [this] {
+                    _process.reset();
+                    dispatch(FAILED);
+                });
+            });
+        page_channel::Message sites{"sites", {}};
         for (const std::string& site : _sites)
             if (const auto origin = routedOrigin(site))
-                sites.push_back(fmt::format("{}://{}:{}", origin->scheme, origin->host, origin->port));
-        _process->send({{"window", Stage::current().window().winId()}, {"sites", sites}});
+                sites.words.push_back(fmt::format("{}://{}:{}", origin->scheme, origin->host, origin->port));
+        _process->send({"window", {std::to_string(Stage::current().window().winId())}});
+        _process->send(sites);
         follow();
     }
-    _process->send({{"url", routed(url)}});
+    _process->send({"url", {routed(url)}});
     return true;
 }
 

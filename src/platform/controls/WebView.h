@@ -2,8 +2,6 @@
 
 #include "platform/display/DisplayObject.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -11,6 +9,9 @@
 namespace rummy::platform {
 
 class PageProcess;
+namespace page_channel {
+struct Message;
+}
 
 /// A web page. It belongs on the overlay: hold it, or a sprite around it, in an `Overlaid`.
 ///
@@ -44,7 +45,7 @@ public:
     Rect localBounds() const override { return {0, 0, _size.width, _size.height}; }
 
 private:
-    void onMessage(const nlohmann::json& message);
+    void onMessage(const page_channel::Message& message);
     void onTouch(bool isDown);
     /// Whether a link now may come from the player's touch, which it then uses up.
     bool takeTouch();

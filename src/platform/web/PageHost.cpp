@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -48,7 +49,7 @@ Channel takeStandardStreams() {
     return channel;
 }
 
-void send(const Channel& channel, const nlohmann::json& message) {
+void send(const Channel& channel, const page_channel::Message& message) {
     const std::string line = page_channel::lineOf(message);
     for (std::string_view rest = line; !rest.empty();) {
         const ssize_t written = write(channel.out, rest.data(), rest.size());
@@ -98,6 +99,16 @@ private:
         return false;
     }
 };
+
+/// The whole word as a number, if it is one.
+template <class Number>
+std::optional<Number> numberOf(const std::string& word) {
+    Number number{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size())
+        return std::nullopt;
+    return number;
+}
 
 /// Read as the network reads an address. An address with user info, or one that the engine could read
 /// otherwise, has none.
@@ -163,29 +174,33 @@ private:
             QCoreApplication::quit();
             return;
         }
-        for (const nlohmann::json& message : _reader.read({bytes.data(), static_cast<std::size_t>(count)}))
+        for (const page_channel::Message& message :
+             _reader.read({bytes.data(), static_cast<std::size_t>(count)}))
             apply(message);
     }
 
-    void apply(const nlohmann::json& message) {
-        if (const auto found = message.find("window"); found != message.end() && found->is_number_unsigned())
-            open(found->get<WId>());
+    void apply(const page_channel::Message& message) {
+        const auto& words = message.words;
+        if (message.name == "window" && words.size() == 1)
+            if (const auto client = numberOf<WId>(words[0]))
+                open(*client);
         if (!_page)
             return;
-        if (const auto found = message.find("sites"); found != message.end() && found->is_array()) {
+        if (message.name == "sites") {
             _sites.clear();
-            for (const auto& site : *found)
-                if (auto origin = site.is_string() ? Origin::of(site.get<std::string>()) : std::nullopt)
+            for (const std::string& site : words)
+                if (auto origin = Origin::of(site))
                     _sites.push_back(std::move(*origin));
+        } else if (message.name == "scale" && words.size() == 1) {
+            if (const auto scale = numberOf<double>(words[0]))
+                _page->setProperty("pageScale", *scale);
+        } else if (message.name == "place" && words.size() == 4) {
+            place(words);
+        } else if (message.name == "url" && words.size() == 1) {
+            _page->setProperty("url", QUrl(QString::fromStdString(words[0])));
+        } else if (message.name == "shown" && words.size() == 1) {
+            _window->setVisible(words[0] == "1");
         }
-        if (const auto found = message.find("scale"); found != message.end() && found->is_number())
-            _page->setProperty("pageScale", found->get<double>());
-        if (const auto found = message.find("place"); found != message.end())
-            place(*found);
-        if (const auto found = message.find("url"); found != message.end() && found->is_string())
-            _page->setProperty("url", QUrl(QString::fromStdString(found->get<std::string>())));
-        if (const auto found = message.find("shown"); found != message.end() && found->is_boolean())
-            _window->setVisible(found->get<bool>());
     }
 
     void open(WId client) {
@@ -216,17 +231,19 @@ private:
             QObject::connect(_window.get(), &QWindow::heightChanged, fit);
         } catch (const std::exception& error) {
             // The client sees this process end, and says that no page can show.
-            send(_channel, {{"failed", error.what()}});
+            send(_channel, {"failed", {error.what()}});
             QCoreApplication::exit(EXIT_FAILURE);
         }
     }
 
-    void place(const nlohmann::json& place) {
-        if (!place.is_array() || place.size() != 4 ||
-            !std::ranges::all_of(place, [](const auto& value) { return value.is_number_integer(); }))
-            return;
-        _window->setGeometry(place[0].get<int>(), place[1].get<int>(), std::max(1, place[2].get<int>()),
-                             std::max(1, place[3].get<int>()));
+    void place(const std::vector<std::string>& words) {
+        std::array<int, 4> place{};
+        for (std::size_t index = 0; index < place.size(); ++index)
+            if (const auto number = numberOf<int>(words[index]))
+                place[index] = *number;
+            else
+                return;
+        _window->setGeometry(place[0], place[1], std::max(1, place[2]), std::max(1, place[3]));
     }
 
     bool allowsPage(const QUrl& url, bool isLink) {
@@ -234,7 +251,7 @@ private:
             return true;
         // Whether a touch led to it is the client's to decide.
         if (isLink)
-            send(_channel, {{"elsewhere", url.toString().toStdString()}});
+            send(_channel, {"elsewhere", {url.toString().toStdString()}});
         return false;
     }
 
@@ -242,7 +259,7 @@ private:
         if (isDown)
             // Embedded, the window is never made active by the system, and the page would take no keys.
             _window->requestActivate();
-        send(_channel, {{"touch", isDown ? "down" : "up"}});
+        send(_channel, {"touch", {isDown ? "down" : "up"}});
     }
 
     Channel _channel;
@@ -261,7 +278,7 @@ int runPageHost(int argc, char** argv) {
     if (channel.in < 0 || channel.out < 0)
         return EXIT_FAILURE;
     if (!startEngine()) {
-        send(channel, {{"failed", "the browser engine is not installed"}});
+        send(channel, {"failed", {"the browser engine is not installed"}});
         return EXIT_FAILURE;
     }
     if (drawsInSoftware())
