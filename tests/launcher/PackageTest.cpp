@@ -18,6 +18,18 @@ constexpr PublicKey BUILD_KEY{
 
 /// The package of this build, with its real module, against the local server as the asset server.
 struct Package : test::PlatformTest {
+#ifdef RUMMY_DEVELOPMENT_KEY
+    /// The key that signs the development build's module, so that a test can sign modules as a release would.
+    static PrivateKey readDevelopmentKey() {
+        const std::string key = readFile(RUMMY_DEVELOPMENT_KEY).bytes;
+        PrivateKey developmentKey{};
+        if (key.size() != developmentKey.size())
+            throw std::runtime_error("the development key is not a key");
+        std::ranges::copy(key, developmentKey.begin());
+        return developmentKey;
+    }
+#endif
+
     void start() {
         phone.open({640, 960}).add<RummyAppContainer_Fenwa>(build);
         clock.advance(3s);
@@ -34,7 +46,9 @@ struct Package : test::PlatformTest {
     }
 
     /// The remembered login has taken the player to the lobby.
-    bool isInLobby() { return phone.showsTextWith("TOURNAMENTS") && phone.all<UpdateMovie>().empty(); }
+    bool isInLobby() {
+        return phone.showsTextWith("TOURNAMENTS") && phone.all<UpdateMovie>().empty();
+    }
 
     /// As the game asks once a run, when the player is in the lobby. Each start here loads the module anew in
     /// the same process, where it would remember that it has asked.
@@ -138,10 +152,7 @@ TEST_F(Package, NoUpdateFromTheAssetServerKeepsThePlayerFromTheGame) {
     EXPECT_EQ(readFile(outside).bytes, "mine");
 
 #ifdef RUMMY_DEVELOPMENT_KEY
-    const std::string key = readFile(RUMMY_DEVELOPMENT_KEY).bytes;
-    PrivateKey developmentKey{};
-    ASSERT_EQ(key.size(), developmentKey.size());
-    std::ranges::copy(key, developmentKey.begin());
+    const PrivateKey developmentKey = readDevelopmentKey();
     const std::string module = packaged("common/RummyApp.so");
     const auto verified = verifyModule(module, BUILD_KEY);
     ASSERT_TRUE(verified);
@@ -320,10 +331,7 @@ TEST_F(OverLoopback, ManyNewNamesOrAHugePictureNeitherHoldTheStartNorTakeItsArt)
 
 #ifdef RUMMY_DEVELOPMENT_KEY
 TEST_F(OverLoopback, AnErrorPageInPlaceOfTheModuleIsFetchedAgainAtTheNextStart) {
-    const std::string key = readFile(RUMMY_DEVELOPMENT_KEY).bytes;
-    PrivateKey developmentKey{};
-    ASSERT_EQ(key.size(), developmentKey.size());
-    std::ranges::copy(key, developmentKey.begin());
+    const PrivateKey developmentKey = readDevelopmentKey();
     const std::string module = packaged("common/RummyApp.so");
     const auto verified = verifyModule(module, BUILD_KEY);
     ASSERT_TRUE(verified);

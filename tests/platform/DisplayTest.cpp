@@ -361,17 +361,13 @@ TEST_F(Rendering, ThePanelsCellsMeetWithoutASeamAtAnyScale) {
         const std::vector<Point> right = pixelsAlong(bounds.y + band, bounds.bottom() - band, [&](double y) {
             return Point{std::floor(bounds.right() - band) + 0.5, y};
         });
-        for (const auto& line : {across, down}) {
+        // Across the middle a pixel may be anything from the edge's colour to the middle's; on a band, only
+        // the edge's.
+        for (const auto& [line, inner] :
+             {std::pair{across, middle}, {down, middle}, {top, edge}, {right, edge}}) {
             const std::vector<Color> colors = phone.colorsAt(line);
             for (std::size_t index = 0; index < line.size(); ++index)
-                EXPECT_TRUE(liesBetween(colors[index], edge, middle))
-                    << std::hex << colors[index] << std::dec << " at " << line[index].x << ","
-                    << line[index].y;
-        }
-        for (const auto& line : {top, right}) {
-            const std::vector<Color> colors = phone.colorsAt(line);
-            for (std::size_t index = 0; index < line.size(); ++index)
-                EXPECT_TRUE(liesBetween(colors[index], edge, edge))
+                EXPECT_TRUE(liesBetween(colors[index], edge, inner))
                     << std::hex << colors[index] << std::dec << " at " << line[index].x << ","
                     << line[index].y;
         }

@@ -67,6 +67,15 @@ public:
         return socket;
     }
 
+    /// Starts a download whose answer promises 100 bytes and sends the first few; `heard` gets the bytes.
+    void downloadWhatStops(LoopbackServer& server, std::optional<HttpResponse>& response) {
+        useRealNetwork(server.clientOptions());
+        server.reply = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nthe start";
+        Network::current().download(
+            owner, HttpRequest::get("https://localhost/"), [this](std::string_view bytes) { heard += bytes; },
+            [&response](const HttpResponse& answer) { response = answer; });
+    }
+
     std::string heard;
     std::string ending;
 };
@@ -150,13 +159,8 @@ TEST_F(RealNetworkTest, AnAnswerLargerThanTheRequestAllowsFailsAndIsLetGo) {
 
 TEST_F(RealNetworkTest, AnAnswerThatKeepsTricklingFailsAtItsDeadline) {
     LoopbackServer server;
-    useRealNetwork(server.clientOptions());
-    server.reply = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nthe start";
-
     std::optional<HttpResponse> response;
-    Network::current().download(
-        owner, HttpRequest::get("https://localhost/"), [&](std::string_view bytes) { heard += bytes; },
-        [&](const HttpResponse& answer) { response = answer; });
+    downloadWhatStops(server, response);
     clock.advance();
     ASSERT_TRUE(waitForRealEvents([&] { return heard == "the start"; }));
     for (const char* more : {" more", " and more"}) {
@@ -321,13 +325,8 @@ TEST_F(RealNetworkTest, ARequestEndsWithItsOwner) {
 
 TEST_F(RealNetworkTest, ThirtySecondsWithoutProgressAreATransportFailure) {
     LoopbackServer server;
-    useRealNetwork(server.clientOptions());
-    server.reply = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nthe start";
-
     std::optional<HttpResponse> response;
-    Network::current().download(
-        owner, HttpRequest::get("https://localhost/"), [&](std::string_view bytes) { heard += bytes; },
-        [&](const HttpResponse& answer) { response = answer; });
+    downloadWhatStops(server, response);
     clock.advance(20s);
     ASSERT_TRUE(waitForRealEvents([&] { return heard == "the start"; }));
     clock.advance(29s);

@@ -188,6 +188,13 @@ public:
     bool mayLeave() {
         return dynamic_cast<platform::Button&>(*phone.find("leavetable").parent()).isEnabled();
     }
+
+    /// Ravi wins the round, and the player answers Yes to the next one.
+    void chooseTheNextRoundAfterRaviWins() {
+        peer().send("state", {{"state", "winner"}});
+        peer().send("winners", json(R"({"winners_details": [{"id": "ravi", "is_winner": true}]})"));
+        press("Yes");
+    }
 };
 
 TEST_F(ScriptedTrouble, MessagesBeforeTheConfigurationAreReplayedAndALaterHandStillCounts) {
@@ -276,9 +283,7 @@ TEST_F(ScriptedTrouble, ARefusedDeclareBringsTheHandBackUntilOneIsTaken) {
 
 TEST_F(ScriptedTrouble, WhoChoseTheNextRoundIsSeatedAgainUnlessTheyHaveLeft) {
     const Json withoutPlayer = json(R"({"seats": [{"id": "ravi", "state": "playing"}, null]})");
-    peer().send("state", {{"state", "winner"}});
-    peer().send("winners", json(R"({"winners_details": [{"id": "ravi", "is_winner": true}]})"));
-    press("Yes");
+    chooseTheNextRoundAfterRaviWins();
     peer().send("seats", withoutPlayer);
     ASSERT_EQ(peer().received("sit").size(), 1u);
     EXPECT_EQ(peer().received("sit")[0]["seat_id"], 1);
@@ -450,9 +455,7 @@ TEST_F(ScriptedTrouble, AShowQuestionGoesWhenTheTurnHasPassed) {
 
 TEST_F(ScriptedTrouble, ASeatForTheNextRoundIsAskedForOnceUntilTheServerAnswers) {
     const Json withoutPlayer = json(R"({"seats": [{"id": "ravi", "state": "playing"}, null]})");
-    peer().send("state", {{"state", "winner"}});
-    peer().send("winners", json(R"({"winners_details": [{"id": "ravi", "is_winner": true}]})"));
-    press("Yes");
+    chooseTheNextRoundAfterRaviWins();
     peer().send("seats", withoutPlayer);
     peer().send("seats", withoutPlayer);
     EXPECT_EQ(peer().received("sit").size(), 1u);
